@@ -16,7 +16,7 @@ const char16_t* const kTeens[] = {u"Tíu",     u"Ellefu", u"Tólf",    u"Þrett�
                                   u"Fimmtán", u"Sextán", u"Sautján", u"Átján",   u"Nítján"};
 // Index 0 and 1 unused: tens digits 2 to 9.
 const char16_t* const kTens[] = {u"",        u"",       u"Tuttugu", u"Þrjátíu", u"Fjörutíu",
-                                 u"Fimmtíu", u"Sextíu", u"Sjötíu",  u"Áttatíu", u"Nítíu"};
+                                 u"Fimmtíu", u"Sextíu", u"Sjötíu",  u"Áttatíu", u"Níutíu"};
 
 constexpr double kLimit = 1e9;
 

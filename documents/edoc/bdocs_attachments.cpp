@@ -1,11 +1,11 @@
-// The walkers over a document's XML as it is written (prefixes compared as they stand):
-// attachments, whether there are any, and the document's number.
+// The walkers over a document's XML, its elements named by namespace as the reader names them
+// (ubl_names.h): attachments, whether there are any, and the document's number.
 #include <cstring>
 #include <pugixml.hpp>
 
 #include "documents/edoc/attached_data.h"
 #include "documents/edoc/bdocs_service.h"
-#include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_names.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
@@ -18,7 +18,7 @@ bool Named(const pugi::xml_node& node, const char* name) {
   return std::strcmp(node.name(), name) == 0;
 }
 
-String TextOf(const pugi::xml_node& node) { return FromUtf8(node.text().get()); }
+String TextOf(const pugi::xml_node& node) { return FromUtf8(UblText(node)); }
 
 // What the references of one document share: a counter and the last values seen, which carry
 // over from one reference to the next.
@@ -67,7 +67,7 @@ void AddEmbedded(TReferenceWalk& walk, const pugi::xml_node& binary) {
   info->AttachmentType = TBDocAttachmentType::attEmbedded;
   info->FileType = walk.DocumentType;
   info->FileCreated = Now();
-  info->FileDataBase64 = binary.text().get();
+  info->FileDataBase64 = UblText(binary);
   walk.List.push_back(std::move(info));
 }
 
@@ -85,7 +85,7 @@ AnsiStr TBDOCAttachInfo::GetFileDataBytes() const { return DecodeAttachedData(Fi
 TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoiceXml, int32_t) {
   if (theInvoiceXml.empty()) return {};
   pugi::xml_document document;
-  ParseSafeXml(theInvoiceXml, document);
+  ParseUblXml(theInvoiceXml, document);
   TReferenceWalk walk;
   for (const pugi::xml_node reference :
        document.document_element().children("cac:AdditionalDocumentReference")) {
@@ -102,7 +102,7 @@ TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoi
 bool TBDocsService::HasAttachmentsInBDOC(const String& theInvoiceXml) {
   if (theInvoiceXml.empty()) return false;
   pugi::xml_document document;
-  ParseSafeXml(theInvoiceXml, document);
+  ParseUblXml(theInvoiceXml, document);
   for (const pugi::xml_node reference :
        document.document_element().children("cac:AdditionalDocumentReference")) {
     if (reference.child("cac:Attachment")) return true;
@@ -113,7 +113,7 @@ bool TBDocsService::HasAttachmentsInBDOC(const String& theInvoiceXml) {
 String TBDocsService::GetDocumentReferenceNumber(const String& theXmlStr) {
   if (theXmlStr.empty()) return String();
   pugi::xml_document document;
-  ParseSafeXml(theXmlStr, document);
+  ParseUblXml(theXmlStr, document);
   const pugi::xml_node id = document.document_element().child("cbc:ID");
   if (!id) return String();
   // An element with elements inside has no value of its own.

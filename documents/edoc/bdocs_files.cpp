@@ -6,7 +6,7 @@
 #include "companydb/thread_databases.h"
 #include "documents/edoc/attached_data.h"
 #include "documents/edoc/bdocs_service.h"
-#include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_names.h"
 #include "foundation/file_helpers.h"
 #include "foundation/path_parts.h"
 #include "foundation/random_texts.h"
@@ -65,11 +65,11 @@ String TBDocsService::MakeAttachmentFolder(const String& sub, const String& fail
 
 String TBDocsService::ExtractEmbeddedDoc(const String& theInvoiceXml, const String& theVendorId) {
   pugi::xml_document document;
-  ParseSafeXml(theInvoiceXml, document);
+  ParseUblXml(theInvoiceXml, document);
   const pugi::xml_node binary = FirstEmbeddedDocument(document);
   if (!binary) return String();
   const String name = AttachmentFileName(binary);
-  const AnsiStr bytes = DecodeAttachedData(binary.text().get());
+  const AnsiStr bytes = DecodeAttachedData(UblText(binary));
   const String folder = MakeAttachmentFolder(
       theVendorId, u"Could not create directory for bdocs invoice attachements ");
   // An earlier attachment of the vendor under the same name is kept.

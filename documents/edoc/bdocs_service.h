@@ -49,8 +49,8 @@ class EBDocsException : public Exception {
 };
 
 // The conversions throw Exception "Villa í <operation>: <the reader's text>"; the XML walkers
-// throw EXmlDocumentError (safe_xml.h) for text they refuse. Element names in the walkers are
-// compared with their prefixes ("cac:", "cbc:").
+// throw EXmlDocumentError (safe_xml.h) for text they refuse. The walkers find elements by
+// namespace and local name as the reader does, whatever prefixes the sender chose.
 class IBDocsService {
  public:
   virtual ~IBDocsService() = default;

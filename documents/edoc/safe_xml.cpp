@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "documents/edoc/xml_references.h"
 #include "platform/numbers.h"
 
 namespace brennic {
@@ -26,6 +27,32 @@ size_t Utf8Size(const String& text) {
   return size;
 }
 
+[[noreturn]] void Refuse(pugi::xml_document& document, const String& what, ptrdiff_t offset,
+                         const String& why = String()) {
+  document.reset();
+  throw EXmlDocumentError(u"XML refused: " + what + u" at offset " + IntToStr(offset) + why);
+}
+
+// The parser reads a DOCTYPE, a second document element, undeclared entities and references to
+// characters XML forbids without an error.
+void RefuseWhatTheParserLetThrough(const std::string& utf8, pugi::xml_document& document) {
+  bool element = false;
+  for (const pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_doctype) {
+      Refuse(document, u"a DOCTYPE", node.offset_debug(),
+             u" (document type definitions and entities are not read)");
+    }
+    if (node.type() == pugi::node_element) {
+      if (element) Refuse(document, u"a second document element", node.offset_debug());
+      element = true;
+    }
+  }
+  const TXmlTextFault fault = FindXmlTextFault(utf8);
+  if (!fault.what.empty()) {
+    Refuse(document, FromUtf8(fault.what), static_cast<ptrdiff_t>(fault.offset));
+  }
+}
+
 }  // namespace
 
 void ParseSafeXml(const String& text, pugi::xml_document& document) {
@@ -45,13 +72,7 @@ void ParseSafeXml(const String& text, pugi::xml_document& document) {
     throw EXmlDocumentError(u"XML parse error at offset " + IntToStr(parsed.offset) + u": " +
                             FromUtf8(parsed.description()));
   }
-  for (const pugi::xml_node node : document.children()) {
-    if (node.type() != pugi::node_doctype) continue;
-    const ptrdiff_t offset = node.offset_debug();
-    document.reset();
-    throw EXmlDocumentError(u"XML refused: a DOCTYPE at offset " + IntToStr(offset) +
-                            u" (document type definitions and entities are not read)");
-  }
+  RefuseWhatTheParserLetThrough(utf8, document);
 }
 
 }  // namespace brennic

@@ -1,6 +1,8 @@
 // The one way outside XML is parsed: the size is bounded before parsing, and a DOCTYPE is refused,
 // so that no DTD is read and no entity other than the predefined and numeric references is
-// expanded (the parser reads no file and no network).
+// expanded (the parser reads no file and no network). What is not well-formed XML but the parser
+// would read (a second document element, an undeclared entity, a character XML forbids) is
+// refused as well.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +26,9 @@ class EXmlDocumentError : public Exception {
 };
 
 // Throws EXmlDocumentError: "XML parse error at offset N: ..." for malformed text, "XML refused:
-// ..." for a DOCTYPE (with its offset) or a text over kMaxXmlTextBytes. document is left empty
-// when it throws.
+// ..." for a DOCTYPE, a second document element, an undeclared entity, a reference to or a raw
+// character XML forbids (each with its offset) or a text over kMaxXmlTextBytes. document is left
+// empty when it throws.
 void ParseSafeXml(const String& text, pugi::xml_document& document);
 
 }  // namespace brennic

@@ -1,5 +1,6 @@
 // Invoices and credit notes; see ubl_reader.h for the path behind each getter.
 #include "documents/edoc/attached_data.h"
+#include "documents/edoc/ubl_names.h"
 #include "documents/edoc/ubl_parts.h"
 #include "documents/edoc/ubl_reader.h"
 
@@ -67,7 +68,7 @@ class TUblAdditionalDocRef : public IvqAdditionalDocRef, TUblElement {
   String GetEmbeddedDocumentCode() const override { return Text("cbc:DocumentTypeCode"); }
   String GetEmbeddedFileName() const override { return Attribute(kEmbedded, "filename"); }
   AnsiStr GetEmbeddedContent() const override {
-    return DecodeAttachedData(Node(kEmbedded).text().get());
+    return DecodeAttachedData(UblText(Node(kEmbedded)));
   }
 
  private:

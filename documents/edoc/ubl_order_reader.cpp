@@ -1,4 +1,5 @@
 // Orders; see ubl_reader.h for the path behind each getter.
+#include "documents/edoc/ubl_names.h"
 #include "documents/edoc/ubl_reader.h"
 #include "documents/edoc/ubl_tree.h"
 
@@ -26,10 +27,10 @@ class TUblOrderParty : public IvqBDocsOrderParty, TUblElement {
 
  private:
   String Address(const char* path) const {
-    return FromUtf8(Node("cac:Party/cac:PostalAddress").first_element_by_path(path).text().get());
+    return FromUtf8(UblText(Node("cac:Party/cac:PostalAddress").first_element_by_path(path)));
   }
   String OfOrder(const char* path) const {
-    return FromUtf8(fTree->Document.document_element().child(path).text().get());
+    return FromUtf8(UblText(fTree->Document.document_element().child(path)));
   }
 
   const char* fAccountNumber;

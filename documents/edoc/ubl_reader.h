@@ -1,10 +1,13 @@
 // Our reader of UBL 2.1 invoices, credit notes and orders. Elements are found by namespace (any
-// prefix, or a default namespace); a document element of another kind is refused. Each reader
-// throws EXmlDocumentError (safe_xml.h) for a text it refuses, and nothing is kept then.
+// prefix, or a default namespace); a document element of another kind, or one with a child in no
+// UBL namespace, is refused. Each reader throws EXmlDocumentError (safe_xml.h) for a text it
+// refuses, and nothing is kept then.
 //
 // Where each getter reads. Paths start at the object's own element; "@x" is an attribute. When
 // the element is absent: texts are empty, amounts and counts 0, dates "0", objects null, unless
-// the row says otherwise. Dates yyyy-mm-dd become the Unix seconds of 00:00 UTC.
+// the row says otherwise. Dates yyyy-mm-dd become the Unix seconds of 00:00 UTC. Amounts,
+// quantities and percents are xs:decimal ("+1656.25"; NaN, INF and exponents are refused), and
+// a value's text is its text and CDATA joined, whatever comments lie between them.
 //
 // Invoice (inv:Invoice) and credit note (crn:CreditNote)
 //   GetInvoiceId, GetCreditNoteId   cbc:ID
@@ -95,7 +98,8 @@
 // Tax subtotal: GetTaxCategory      cac:TaxCategory
 // Tax category (cac:TaxCategory): GetId  cbc:ID; GetPercent  cbc:Percent
 // Allowance or charge (cac:AllowanceCharge)
-//   GetChargeIndicator              cbc:ChargeIndicator is "true" or "1"
+//   GetChargeIndicator              cbc:ChargeIndicator is "true" or "1" ("false", "0" or
+//                                   absent: false; any other text is refused)
 //   GetReason                       cbc:AllowanceChargeReason
 //   GetMultiplierFactor             cbc:MultiplierFactorNumeric
 //   GetAmount                       cbc:Amount

@@ -1,13 +1,14 @@
-// Inside the UBL reader: a parsed document whose element names are rewritten by namespace, so
-// that paths are plain name compares whatever prefixes the sender chose. The two common UBL
-// namespaces become "cac:" and "cbc:", the document namespaces "inv:", "crn:" and "ord:"; an
-// element of any other namespace, or of none, becomes "-:" and its local name, which no path
-// names.
+// Inside the UBL reader: a parsed document whose elements are named by namespace and local name
+// (ubl_names.h), so that paths are plain name compares whatever prefixes the sender chose.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "documents/edoc/invoice_interfaces.h"
 
@@ -18,12 +19,15 @@ struct TUblTree {
 };
 using TUblTreePtr = std::shared_ptr<const TUblTree>;
 
-// root is the canonical name the document element must have ("inv:Invoice", ...). Throws
-// EXmlDocumentError as ParseSafeXml does, and for a document element of another kind.
+// root is the name the document element must have ("inv:Invoice", ...). Throws
+// EXmlDocumentError as ParseSafeXml does, for a document element of another kind, and for a
+// child of it in no UBL namespace (a misspelled namespace would read as a document without an
+// ID or amounts).
 TUblTreePtr LoadUblTree(const String& xml, const char* root, const char* kindText);
 
-// An element of a tree; it keeps the tree alive. Paths are canonical names joined by "/",
-// relative to the element; the empty path is the element itself.
+// An element of a tree; it keeps the tree alive. Paths are names joined by "/", relative to the
+// element; the empty path is the element itself. What a path finds is kept, so that a walk over
+// the lines of a document reads each line in constant time. Thread-safety: none.
 class TUblElement {
  public:
   TUblElement(TUblTreePtr tree, pugi::xml_node node) : fTree(std::move(tree)), fNode(node) {}
@@ -35,12 +39,13 @@ class TUblElement {
   pugi::xml_node Nth(const char* path, int32_t index) const;
   int32_t Count(const char* path) const;
 
-  String Text(const char* path) const;  // empty when absent
+  String Text(const char* path) const;  // its text and CDATA joined; empty when absent
   String Attribute(const char* path, const char* name) const;
-  // Read with "." as the decimal separator whatever the locale; absent or empty gives absent.
-  // Throws EXmlDocumentError for a text that is not a number.
+  // An xs:decimal, whatever the locale; absent or empty gives absent. Throws
+  // EXmlDocumentError, naming the element, for a text that is not one.
   double Number(const char* path, double absent = 0) const;
-  // "true" or "1".
+  // An xs:boolean; absent or empty gives false. Throws EXmlDocumentError, naming the element,
+  // for a text that is not one.
   bool Flag(const char* path) const;
   // A yyyy-mm-dd date as the text of its Unix seconds at 00:00 UTC; absent gives absent. A zone
   // after the date is passed over. Throws EXmlDocumentError for a text that is not such a date.
@@ -57,6 +62,18 @@ class TUblElement {
 
   TUblTreePtr fTree;
   pugi::xml_node fNode;
+
+ private:
+  struct THash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  template <class T>
+  using TByPath = std::unordered_map<std::string, T, THash, std::equal_to<>>;
+
+  const std::vector<pugi::xml_node>& Children(const char* path) const;
+
+  mutable TByPath<pugi::xml_node> fNodes;
+  mutable TByPath<std::vector<pugi::xml_node>> fChildren;
 };
 
 }  // namespace brennic

@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/ubl_documents.h"
 #include "platform/exception.h"
 
 namespace brennic::test {
 namespace {
 
 String Invoice(const String& references) {
-  return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         u"<Invoice xmlns=\"urn:invoice\"\n"
-         u"    xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\">\n"
-         u"  <cbc:ID>R-100</cbc:ID>\n" +
-         references + u"\n</Invoice>";
+  return UblInvoice(u"\n  <cbc:ID>R-100</cbc:ID>\n" + references + u"\n");
 }
 
 TBDOCAttachInfoList Attachments(const String& xml) {
@@ -103,7 +100,7 @@ TEST(BDocsAttachments, DocumentsWithoutReferencesOrPrefixesHaveNone) {
       Invoice(u"<cac:AdditionalDocumentReference/>"),
       Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
               u"<cac:Attachment/></cac:AdditionalDocumentReference>"),
-      // Below the top level, and without the usual prefixes.
+      // Below the top level, and in no UBL namespace.
       Invoice(
           u"<cac:Delivery><cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference>"
           u"<cbc:URI>https://x.is</cbc:URI></cac:ExternalReference></cac:Attachment>"

@@ -281,7 +281,7 @@ TEST(BDocsWalkers, WhetherADocumentHasAttachmentsAndItsNumber) {
       {UblInvoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
                   u"</cac:AdditionalDocumentReference><cbc:ID>R-2</cbc:ID><cbc:ID>R-3</cbc:ID>"),
        false, u"R-2"},
-      // Prefixes are compared as written: no "cbc:" or "cac:", nothing found.
+      // Elements of another namespace are not UBL's, whatever their names.
       {u"<Invoice xmlns=\"urn:i\"><ID>R-4</ID><AdditionalDocumentReference><Attachment/>"
        u"</AdditionalDocumentReference></Invoice>",
        false, u""},

@@ -46,11 +46,6 @@ TEST(UblReader, ElementsAreFoundByNamespaceWhateverTheirPrefix) {
            u"\"><b:Name>Seljandi</b:Name></a:PartyName></b:Party>"
            u"</b:AccountingSupplierParty><a:ID>R-1</a:ID></Invoice>",
        u"R-1", u"Seljandi"},
-      {"the usual prefixes bound to other namespaces",
-       u"<Invoice xmlns=\"" + kInvNs +
-           u"\" xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>"
-           u"<cac:AccountingSupplierParty/></Invoice>",
-       u"", u"null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +80,16 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
        u"XML refused: a DOCTYPE at offset "},
       {"a text over the limit", String(kMaxXmlTextBytes / 3 + 1, u'€'),
        u"XML refused: the text is 67108866 bytes, more than the 67108864 allowed"},
+      {"the usual prefixes bound to other namespaces",
+       u"<Invoice xmlns=\"" + kInvNs +
+           u"\" xmlns:cac=\"urn:cac\" xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>"
+           u"<cac:AccountingSupplierParty/></Invoice>",
+       u"UBL refused: the element \"ID\" of the document lies in no UBL namespace (its basic "
+       u"components belong to " +
+           kCbcNs + u")"},
+      {"the basic components' namespace misspelled",
+       UblInvoice(u"<ID xmlns=\"" + kUblNs + u"CommonBasicComponent-2\">R-1</ID>"),
+       u"UBL refused: the element \"ID\" of the document lies in no UBL namespace"},
       {"a date that is not yyyy-mm-dd", UblInvoice(u"<cbc:IssueDate>10.01.2024</cbc:IssueDate>"),
        u"UBL value \"10.01.2024\" of cbc:IssueDate is not a yyyy-mm-dd date"},
   };

@@ -27,9 +27,12 @@ TEST(AmountWords, IcelandicWords) {
       {3, false, "", u"þrjár"},
       {8, false, "", u"átta"},
       {19, false, "", u"Nítján"},
+      // Nine tens are "níutíu"; the tens word takes the capital as every word of the tables does.
+      {90, false, "", u"Níutíu"},
+      {1095, false, " ", u"Eitt þúsund Níutíu og Fimm"},
       {4321, false, "", u"FjögurþúsundþrjúhundruðTuttuguogEin"},
       {999999999, false, "",
-       u"NíuhundruðNítíuogNíumilljónirNíuhundruðNítíuogNíuþúsundNíuhundruðNítíuogNíu"},
+       u"NíuhundruðNíutíuogNíumilljónirNíuhundruðNíutíuogNíuþúsundNíuhundruðNíutíuogNíu"},
       {1250, false, " ", u"Eitt þúsundTvö hundruð og Fimmtíu"},
       {50, false, " ", u" Fimmtíu"},
       {0, false, "", u""},

@@ -138,9 +138,8 @@ int32_t AddUblDocument(StepInstallation& alfa, const String& references) {
   alfa.AddRow(*ublHeads, {{u"MessageId", u"M1"}});
   const int32_t ublHead = ublHeads->RecordId()->GetAsInteger();
   const String xml =
-      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
-      u"xmlns:cbc=\"urn:cbc\"><cbc:ID>R-1</cbc:ID>" +
-      references + u"</Invoice>";
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + FromUtf8(sample::UblInvoiceStartTag()) +
+      u"<cbc:ID>R-1</cbc:ID>" + references + u"</Invoice>";
   const auto ublLines = alfa.database.Factory<TTableGeUBLLines>();
   const size_t half = xml.size() / 2;
   int32_t sequence = 0;

@@ -6,6 +6,7 @@
 
 #include "companydb/default_database.h"
 #include "documents/edoc/bdocs_data_service.h"
+#include "tools/sample/sample_ubl.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -19,8 +20,8 @@ TEST(EDocLedgerSample, TheMessagesReadBackWholeAndTheUnprocessedComeInStatusOrde
   TBDOCvqDataService service(forn);
   // The two pieces of 7402 as the sample stores them.
   const String expected =
-      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
-      u"xmlns:cbc=\"urn:cbc\"><cac:AdditionalDocumentReference><cbc:DocumentType>Afrit"
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + FromUtf8(sample::UblInvoiceStartTag()) +
+      u"<cac:AdditionalDocumentReference><cbc:DocumentType>Afrit"
       u"</cbc:DocumentType><cac:Attachment><cac:ExternalReference>"
       u"<cbc:URI>https://skjol.example/bokad/7402</cbc:URI></cac:ExternalReference>"
       u"</cac:Attachment></cac:AdditionalDocumentReference>"

@@ -18,12 +18,16 @@ std::string LongNote(size_t length) {
 
 }  // namespace
 
-std::string SampleUblInvoice(bool doctype) {
+std::string UblInvoiceStartTag() {
   const std::string ubl(kUblSchemaNamespace);
+  return "<Invoice xmlns=\"" + ubl + "Invoice-2\" xmlns:cac=\"" + ubl +
+         "CommonAggregateComponents-2\" xmlns:cbc=\"" + ubl + "CommonBasicComponents-2\">";
+}
+
+std::string SampleUblInvoice(bool doctype) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   if (doctype) xml += "<!DOCTYPE Invoice [<!ENTITY ytra SYSTEM \"file:///etc/hostname\">]>\n";
-  xml += "<Invoice xmlns=\"" + ubl + "Invoice-2\" xmlns:cac=\"" + ubl +
-         "CommonAggregateComponents-2\" xmlns:cbc=\"" + ubl + "CommonBasicComponents-2\">";
+  xml += UblInvoiceStartTag();
   xml +=
       "<cbc:UBLVersionID>2.1</cbc:UBLVersionID>"
       "<cbc:CustomizationID>urn:cen.eu:en16931:2017#compliant#"

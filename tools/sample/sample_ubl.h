@@ -23,6 +23,10 @@ inline constexpr size_t kSampleInvoiceNoteLength = 4100;
 // an external entity.
 std::string SampleUblInvoice(bool doctype = false);
 
+// The start tag of a UBL 2.1 invoice: the invoice namespace as the default, "cac" and "cbc" bound
+// to the common component namespaces.
+std::string UblInvoiceStartTag();
+
 // text cut into the ledger's lines.
 std::vector<std::string> UblLinePieces(const std::string& text);
 

@@ -205,9 +205,7 @@ void UblDocumentHeads(RecordImages& rows) {
 // 7405: an embedded file whose name has a folder written with "/"; 7406: a reference to a
 // "file:" address. Each document is kept over lines of its head.
 void UblDocumentLines(RecordImages& rows) {
-  const std::string kOpen =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cac=\"urn:cac\" "
-      "xmlns:cbc=\"urn:cbc\">";
+  const std::string kOpen = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + UblInvoiceStartTag();
   const struct {
     int32_t headId;
     std::vector<std::string> parts;

@@ -10,6 +10,7 @@
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/sample_ubl.h"
 #include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
@@ -90,9 +91,8 @@ void Messages(RecordImages& rows) {
 
 // The message's document, without attachments.
 void MessageLines(RecordImages& rows) {
-  const std::string document =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Invoice xmlns:cbc=\"urn:cbc\">"
-      "<cbc:ID>K-15804</cbc:ID></Invoice>";
+  const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + UblInvoiceStartTag() +
+                               "<cbc:ID>K-15804</cbc:ID></Invoice>";
   std::vector<uint8_t> row = InvoiceStamped(u"GEUBLLN")
                                  .Integer(u"HeadId", kSampleInvoiceUblMessage)
                                  .Integer(u"SequenceNumber", 1)

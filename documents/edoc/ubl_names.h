@@ -1,0 +1,26 @@
+// How the e-document code names a UBL element: by its namespace and its local name, never by
+// the prefix a sender chose. After ParseUblXml every element is named "<ns>:<local name>", where
+// <ns> stands for its namespace: "cac" and "cbc" for the two common component namespaces, "ext"
+// for the extensions, "inv", "crn" and "ord" for the invoice, credit-note and order documents,
+// and "-" for any other namespace or none, which no name of ours has. A name such as
+// "cac:AdditionalDocumentReference" is then one compare, whether the sender wrote another prefix
+// or a default namespace.
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+#include "platform/text.h"
+
+namespace brennic {
+
+// Parses as ParseSafeXml does (and throws as it does), then names the elements as above. Time
+// and memory grow with the size of the text: a prefix is found in constant time whatever the
+// number of declarations in scope.
+void ParseUblXml(const String& xml, pugi::xml_document& document);
+
+// The value of an element: its text and CDATA children joined in document order (a comment
+// between them is passed over); empty for a null node. UTF-8.
+std::string UblText(pugi::xml_node node);
+
+}  // namespace brennic

@@ -1,0 +1,149 @@
+// How the reader reads a value: its whole text whatever comments and CDATA split it, numbers and
+// indicators by the lexical rules of xs:decimal and xs:boolean, and only from well-formed XML.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "documents/edoc/bdocs_service.h"
+#include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_documents.h"
+#include "support/raised_message.h"
+
+namespace brennic::test {
+namespace {
+
+String Total(const String& payable) {
+  return UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:LegalMonetaryTotal><cbc:PayableAmount>" + payable +
+                    u"</cbc:PayableAmount></cac:LegalMonetaryTotal>");
+}
+
+String Charge(const String& indicator) {
+  return UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:AllowanceCharge><cbc:ChargeIndicator>" + indicator +
+                    u"</cbc:ChargeIndicator></cac:AllowanceCharge>");
+}
+
+TEST(UblValues, ATextSplitByACommentOrCdataIsReadWhole) {
+  const auto invoice = ReadUblInvoice(UblInvoice(
+      u"<cbc:ID>R-<!-- x -->1</cbc:ID><cac:AccountingSupplierParty><cac:Party><cac:PartyName>"
+      u"<cbc:Name>Jón<!-- c --> ehf.</cbc:Name></cac:PartyName></cac:Party>"
+      u"</cac:AccountingSupplierParty><cac:LegalMonetaryTotal><cbc:PayableAmount>1656<!--x-->.25"
+      u"</cbc:PayableAmount><cbc:TaxInclusiveAmount><![CDATA[16]]>56.5</cbc:TaxInclusiveAmount>"
+      u"</cac:LegalMonetaryTotal><cac:AdditionalDocumentReference><cbc:ID>D</cbc:ID>"
+      u"<cac:Attachment><cbc:EmbeddedDocumentBinaryObject mimeCode=\"application/pdf\">JVBE"
+      u"<!-- the rest --><![CDATA[Ri0xLjQK]]></cbc:EmbeddedDocumentBinaryObject></cac:Attachment>"
+      u"</cac:AdditionalDocumentReference>"));
+  EXPECT_EQ(invoice->GetInvoiceId(), u"R-1");
+  EXPECT_EQ(invoice->GetSupplierParty()->GetName(), u"Jón ehf.");
+  EXPECT_EQ(invoice->GetMonetaryTotal()->GetAmount(), 1656.25);
+  EXPECT_EQ(invoice->GetMonetaryTotal()->GetInputAmount(), 1656.5);
+  EXPECT_EQ(invoice->GetAdditionalDocRef(0)->GetEmbeddedContent(), "%PDF-1.4\n");
+
+  const String xml = UblInvoice(
+      u"<cbc:ID>R-<!-- x -->1</cbc:ID><cac:AdditionalDocumentReference><cac:Attachment>"
+      u"<cbc:EmbeddedDocumentBinaryObject filename=\"a.pdf\">JVBE<!-- - --><![CDATA[Ri0xLjQK]]>"
+      u"</cbc:EmbeddedDocumentBinaryObject></cac:Attachment></cac:AdditionalDocumentReference>");
+  TBDocsService service;
+  EXPECT_EQ(service.GetDocumentReferenceNumber(xml), u"R-1");
+  const TBDOCAttachInfoList attachments = service.GetAttachmentsFromBDOC(xml, 0);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0]->GetFileDataBytes(), "%PDF-1.4\n");
+}
+
+TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
+  const struct {
+    const char16_t* text;
+    double value;
+  } read[] = {
+      {u"+1656.25", 1656.25},
+      {u" -0.5\n", -0.5},
+      {u"5.", 5},
+      {u".5", 0.5},
+      {u"007", 7},
+      {u"", 0},
+      {u"  ", 0},
+  };
+  for (const auto& c : read) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    EXPECT_EQ(ReadUblInvoice(Total(c.text))->GetMonetaryTotal()->GetAmount(), c.value);
+  }
+  const char16_t* const refused[] = {u"NaN", u"INF",   u"-INF", u"inf",   u"1.65625E3",
+                                     u"1e3", u"0x10",  u"+-1",  u"1.2.3", u"+",
+                                     u".",   u"1 000", u"12,5", u"- 1"};
+  for (const char16_t* text : refused) {
+    SCOPED_TRACE(ToUtf8(text));
+    const auto total = ReadUblInvoice(Total(text))->GetMonetaryTotal();
+    EXPECT_EQ(RaisedMessage([&] { total->GetAmount(); }),
+              u"UBL value \"" + String(text) + u"\" of cbc:PayableAmount is not a number");
+  }
+}
+
+TEST(UblValues, IndicatorsAreBooleansAsXmlSchemaWritesThem) {
+  const struct {
+    const char16_t* text;
+    bool charge;
+  } read[] = {{u"true", true}, {u"1", true},     {u" true\n", true}, {u"false", false},
+              {u"0", false},   {u"\t0 ", false}, {u"", false}};
+  for (const auto& c : read) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    EXPECT_EQ(ReadUblInvoice(Charge(c.text))->GetAllowanceCharge(0)->GetChargeIndicator(),
+              c.charge);
+  }
+  // "TRUE" read as false would turn a charge into an allowance.
+  for (const char16_t* text : {u"TRUE", u"True", u"yes", u"2", u"01", u"t r u e"}) {
+    SCOPED_TRACE(ToUtf8(text));
+    const auto charge = ReadUblInvoice(Charge(text))->GetAllowanceCharge(0);
+    EXPECT_EQ(RaisedMessage([&] { charge->GetChargeIndicator(); }),
+              u"UBL value \"" + String(text) +
+                  u"\" of cbc:ChargeIndicator is not a boolean (true, false, 1 or 0)");
+  }
+}
+
+TEST(UblValues, TextThatIsNotWellFormedXmlIsRefused) {
+  const struct {
+    const char* name;
+    String xml;
+    String message;  // its beginning
+  } refused[] = {
+      {"a second document element", u"<a/><b/>",
+       u"XML refused: a second document element at offset 5"},
+      {"a second invoice after the first", UblInvoice(u"") + u"\n" + UblInvoice(u""),
+       u"XML refused: a second document element at offset "},
+      {"an undeclared entity", u"<a>&lol9;</a>",
+       u"XML refused: the undeclared entity &lol9; at offset 3"},
+      {"an undeclared entity in an attribute", u"<a b='x&y;'/>",
+       u"XML refused: the undeclared entity &y; at offset 7"},
+      {"a reference to the character 0", u"<a>16&#0;56</a>",
+       u"XML refused: the reference &#0; to a character XML forbids at offset 5"},
+      {"a hexadecimal reference to a control character", u"<a>&#x1;</a>",
+       u"XML refused: the reference &#x1; to a character XML forbids"},
+      {"a reference past Unicode", u"<a>&#1114112;</a>",
+       u"XML refused: the reference &#1114112; to a character XML forbids"},
+      {"a reference to U+FFFE", u"<a>&#xFFFE;</a>",
+       u"XML refused: the reference &#xFFFE; to a character XML forbids"},
+      {"a raw control character", String(u"<a>x\x01</a>"),
+       u"XML refused: the control character 1, which XML forbids at offset 4"},
+      {"a raw U+FFFF", String(u"<a>\uFFFF</a>"),
+       u"XML refused: the character U+FFFE or U+FFFF, which XML forbids at offset 3"},
+      {"an ampersand that begins no reference", u"<a>Jón & Co</a>",
+       u"XML refused: a '&' that begins no reference at offset 8"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document document;
+    const String message = RaisedMessage([&] { ParseSafeXml(c.xml, document); });
+    EXPECT_EQ(message.substr(0, c.message.size()), c.message) << ToUtf8(message);
+    EXPECT_FALSE(document.first_child());
+  }
+  // What is XML: the predefined entities, character references to allowed characters, and
+  // references inside CDATA, comments and processing instructions, which are not references.
+  pugi::xml_document document;
+  EXPECT_NO_THROW(ParseSafeXml(
+      u"<?xml version=\"1.0\"?><?pi &x;?><!-- &y; --><a b=\"&amp;&quot;'>\" c='&apos;&lt;'>"
+      u"&gt;&#233;&#xE9;&#x10FFFF;&#9;<![CDATA[&lol9; & &#0;]]></a><!-- after -->",
+      document));
+  EXPECT_EQ(std::string(document.child("a").child_value()), ">\xc3\xa9\xc3\xa9\xf4\x8f\xbf\xbf\t");
+}
+
+}  // namespace
+}  // namespace brennic::test
