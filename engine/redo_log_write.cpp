@@ -203,6 +203,7 @@ std::vector<std::string> WriteRedoLog(const RedoLog& log) {
     }
     written.push_back(path);
     if (const int err = SyncFolder(folder)) Undo(written, err);
+    if (i != 0) FaultPoint(Fault::kBetweenRedoParts);
   }
   return written;
 }
