@@ -10,6 +10,7 @@
 #include "foundation/random_texts.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
+#include "platform/trace.h"
 
 namespace brennic {
 namespace {
@@ -38,11 +39,22 @@ TvqDatabase::TvqDatabase(std::unique_ptr<TDatabaseHelperClass> helper) : TvqData
   fHelperClass = std::move(helper);
 }
 
+void TvqDatabase::TraceClosingFailure(const String& what) const {
+  TraceText(TraceLevel::Error,
+            u"Database \"" + fDatabaseName + u"\" could not close: " + what);
+}
+
 TvqDatabase::~TvqDatabase() {
+  // A destructor cannot throw, but a close that could not commit what the session wrote must not
+  // pass unseen: Close has ended the session and rolled back, and the trace says what failed.
   try {
     Close();
+  } catch (const Exception& e) {
+    TraceClosingFailure(e.Message());
+  } catch (const std::exception& e) {
+    TraceClosingFailure(FromUtf8(e.what()));
   } catch (...) {
-    // A destructor cannot report; Close has already ended the session and rolled back.
+    TraceClosingFailure(u"unknown error");
   }
   // The lookup tables are bound to this database too: freed by their manager, never twice.
   fTableLookupManager->Clear();

@@ -210,6 +210,8 @@ class TvqDatabase : public TvqDatabaseEvents {
   void LinkDefaultCompany(const String& company);
   bool ChangingDataSetsAllowed() const { return !fDestroying; }
   [[noreturn]] void RefuseWhenConnected(int32_t code, const String& format) const;
+  // The destructor's answer to a Close that failed: a line on the trace, at error level.
+  void TraceClosingFailure(const String& what) const;
 
   std::vector<TvqDatabaseDataSet*> fDataSets;
   String fDatabaseName = u"vqDatabase";

@@ -13,6 +13,8 @@ namespace brennic::engine {
 // kBundleRecommitted: the writes of a bundle whose commit failed have just been committed again
 // from their redo entries, so nothing of the failure is left (a test learns that a passing fault
 // was got over).
+// kBetweenRedoParts: a prepared part of a transaction over several folders is synced, renamed
+// and its folder synced; the next part (the one that commits, last) is not written yet.
 // kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
 // was finished from the log instead, so End answers success (a test learns that the fault was got
 // over).
@@ -24,7 +26,8 @@ enum class Fault {
   kBeforeRedoRemove,
   kRedoSpill,
   kBundleRecommitted,
-  kFinishedFromLog
+  kFinishedFromLog,
+  kBetweenRedoParts
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

@@ -1,3 +1,13 @@
+// Recovery from redo logs: the reader's half of the protocol in redo_log.h (the writer's is
+// redo_log_write.cpp).
+//
+// Invariant: a transaction has one commit point whatever its folders, the rename of its ".log"
+// (its first folder's part). Recovery replays a part only when that ".log" exists: its own, or,
+// for a ".part", the one in the first folder the part names. So every folder, opened in any order,
+// by any process, at any time later, applies its part or does not, as every other folder does.
+// A prepared part is removed only when it can never commit: no ".log" and no writer holding its
+// flock (the writer holds it from before the rename until after the commit point). A ".log" is
+// removed only once its own files are settled and synced and no other part of it is left.
 #include "engine/redo_log.h"
 
 #include <dirent.h>
@@ -10,8 +20,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <climits>
-#include <cstdlib>
 #include <map>
 
 #include "engine/bundle_limits.h"
@@ -19,6 +27,7 @@
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
 #include "engine/quiet_folders.h"
+#include "engine/redo_log_format.h"
 #include "engine/redo_spill.h"
 #include "engine/redo_stream.h"
 #include "platform/trace.h"
@@ -26,25 +35,10 @@
 namespace brennic::engine {
 namespace {
 
-// PERSISTENT: the log format.
-constexpr char kMagic[8] = {'B', 'R', 'N', 'R', 'E', 'D', 'O', '1'};
+using namespace redo_format;
+
 constexpr time_t kAbandonedLogSeconds = 60;
 enum Entry : uint8_t { kRecord = 'R', kRecordDelete = 'D', kKeyInsert = 'K', kKeyDelete = 'X' };
-
-void Put(std::string& s, uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i, v >>= 8) s.push_back(static_cast<char>(v));
-}
-void PutBytes(std::string& s, const std::string& b) {
-  Put(s, b.size(), 4);
-  s += b;
-}
-
-constexpr uint64_t kChecksumStart = 0xCBF29CE484222325ull;  // FNV-1a
-
-uint64_t Checksum(uint64_t h, const char* p, size_t n) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<uint8_t>(p[i])) * 0x100000001B3ull;
-  return h;
-}
 
 // An open descriptor, closed when it goes.
 struct OpenFd {
@@ -57,43 +51,27 @@ struct OpenFd {
   }
 };
 
-std::string FolderOf(const std::string& native) {
-  const size_t slash = native.rfind('/');
-  return slash == std::string::npos ? "." : native.substr(0, slash);
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-// The part of the log before a file's entries.
-std::string FileHeader(const RedoFile& f) {
-  std::string s;
-  PutBytes(s, f.path);
-  Put(s, static_cast<uint64_t>(f.changeCountBefore), 8);
-  Put(s, static_cast<uint64_t>(f.recordCount), 8);
-  Put(s, static_cast<uint64_t>(f.nextPosition), 8);
-  Put(s, static_cast<uint64_t>(f.changeCount), 8);
-  Put(s, static_cast<uint64_t>(f.spilled.size) + f.entries.size(), 4);
-  return s;
-}
-
 // Reads the log of the open fd, size bytes long, whose checksum its caller has checked: every
 // file's entries stay in the log, as extents of fd.
 bool Parse(int fd, int64_t size, RedoLog& log) {
   static const std::string kNothing;
   RedoStream in({fd, 0, size - 8}, kNothing);
-  char magic[sizeof kMagic];
-  if (!in.Read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
-    return false;
-  }
+  char magic[sizeof kMagic2];
+  if (!in.Read(magic, sizeof magic)) return false;
+  const bool listsParts = std::memcmp(magic, kMagic2, sizeof kMagic2) == 0;
+  if (!listsParts && std::memcmp(magic, kMagic1, sizeof kMagic1) != 0) return false;
   uint64_t id = 0, n = 0;
-  if (!in.Get(8, id) || !in.Get(4, n)) return false;
+  if (!in.Get(8, id)) return false;
   log.transactionId = static_cast<int64_t>(id);
+  if (listsParts) {
+    if (!in.Get(4, n)) return false;
+    for (uint64_t i = 0; i < n; ++i) {
+      std::string folder;
+      if (!in.Bytes(folder)) return false;
+      log.parts.push_back(std::move(folder));
+    }
+  }
+  if (!in.Get(4, n)) return false;
   for (uint64_t i = 0; i < n; ++i) {
     RedoFile f;
     uint64_t before = 0, records = 0, next = 0, changes = 0, length = 0;
@@ -262,11 +240,6 @@ bool ApplyIfMissing(sqlite3* db, int64_t txid, const RedoFile& f) {
   return true;
 }
 
-bool EndsWith(const std::string& n, const char* tail) {
-  const size_t t = std::strlen(tail);
-  return n.size() > t && n.compare(n.size() - t, t, tail) == 0;
-}
-
 // The complete logs of folder (garbage of a log write that died long ago is removed, and so are
 // the spill files of dead processes when asked: one pass over a folder that holds a lock file for
 // each table). A folder that cannot be read throws EngineError (2): only a missing one holds no
@@ -288,11 +261,13 @@ std::vector<std::string> ListLogs(const std::string& folder, bool removeAbandone
     }
     const std::string name = e->d_name;
     const std::string path = folder + "/" + name;
-    if (EndsWith(name, ".log")) logs.push_back(path);
+    if (EndsWith(name, kCommittedEnding) || EndsWith(name, kPreparedEnding)) {
+      logs.push_back(path);
+    }
     // A log that was still being written when its process died. A live writer holds its flock
     // however long a large log takes to write and sync; a young one may not hold it yet.
     struct stat st;
-    if (EndsWith(name, ".tmp") && ::stat(path.c_str(), &st) == 0 &&
+    if (EndsWith(name, kTemporaryEnding) && ::stat(path.c_str(), &st) == 0 &&
         ::time(nullptr) - st.st_mtime > kAbandonedLogSeconds) {
       RemoveUnlessHeld(path);
     }
@@ -313,7 +288,7 @@ LogRead ReadLog(const std::string& path, RedoLog& log, OpenFd& file) {
   struct stat st;
   if (::fstat(file.fd, &st) != 0) return LogRead::kUnreadable;
   const int64_t size = st.st_size;
-  if (size < static_cast<int64_t>(sizeof kMagic) + 8) return LogRead::kDamaged;
+  if (size < static_cast<int64_t>(sizeof kMagic2) + 8) return LogRead::kDamaged;
   try {
     static const std::string kNothing;
     RedoStream body({file.fd, 0, size - 8}, kNothing);
@@ -333,12 +308,6 @@ LogRead ReadLog(const std::string& path, RedoLog& log, OpenFd& file) {
   } catch (const EngineError&) {
     return LogRead::kUnreadable;
   }
-}
-
-// The real path of a folder ("" when it cannot be resolved).
-std::string RealFolder(const std::string& folder) {
-  char buf[PATH_MAX];
-  return ::realpath(folder.c_str(), buf) ? std::string(buf) : std::string();
 }
 
 // Whether a log in the engine folder of folder may touch path: a plain file (no link) whose real
@@ -476,8 +445,6 @@ void ApplyRedo(sqlite3* db, int64_t txid, const RedoFile& f) {
        {nullptr, txid}});
 }
 
-void SyncFolderOf(const std::string& native) { SyncFolder(FolderOf(native)); }
-
 std::string EngineFolderOf(const std::string& native, bool create) {
   const std::string folder = FolderOf(native) + "/.brennic";
   if (create) ::mkdir(folder.c_str(), 0755);
@@ -486,181 +453,89 @@ std::string EngineFolderOf(const std::string& native, bool create) {
 
 namespace {
 
-// Writes a log under its temporary name through a buffer, the checksum following every byte, so
-// that a log of any size is written with one buffer in memory. Each step passes the I/O fault
-// point as SQLite's own file calls do, and each write the kill point of the log write. The first
-// failure stops it; Finish then removes what was written.
-class LogWriter {
- public:
-  explicit LogWriter(const std::string& temp) : temp_(temp) {
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) err_ = errno;
-    // Held until it is renamed, so that no open takes it for a dead process's garbage.
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
-  }
-  ~LogWriter() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  LogWriter(const LogWriter&) = delete;
-  LogWriter& operator=(const LogWriter&) = delete;
+enum class Standing { kCommitted, kPending, kNever, kUnknown };
 
-  void Add(const char* p, size_t n) {
-    sum_ = Checksum(sum_, p, n);
-    while (n > 0 && err_ == 0) {
-      const size_t k = std::min(n, kBufferBytes - buffer_.size());
-      buffer_.append(p, k);
-      p += k;
-      n -= k;
-      if (buffer_.size() == kBufferBytes) Flush();
-    }
+// Whether the part at path (open as file) is committed, may still be, or never can be.
+Standing StandingOf(const std::string& path, const RedoLog& log, const OpenFd& file) {
+  if (EndsWith(path, kCommittedEnding)) return Standing::kCommitted;
+  if (log.parts.size() < 2) return Standing::kNever;  // a prepared part names every part
+  // Its writer holds it until past the commit point: it may still commit.
+  if (::flock(file.fd, LOCK_SH | LOCK_NB) != 0) {
+    return errno == EWOULDBLOCK ? Standing::kPending : Standing::kUnknown;
   }
-  void Add(const std::string& s) { Add(s.data(), s.size()); }
-  // The file's entries, streamed from its spill and then from memory.
-  void AddEntries(const RedoFile& f) {
-    if (err_ != 0) return;
-    try {
-      RedoStream in(f.spilled, f.entries);
-      char chunk[65536];
-      for (uint64_t left = static_cast<uint64_t>(f.spilled.size) + f.entries.size(); left > 0;) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(left, sizeof chunk));
-        if (!in.Read(chunk, n)) {
-          err_ = EIO;
-          return;
-        }
-        Add(chunk, n);
-        left -= n;
-      }
-    } catch (const EngineError&) {  // the spill could not be read
-      err_ = EIO;
-    }
+  struct stat st;
+  const std::string& first = log.parts.front();
+  if (::stat(LogPath(first, log.transactionId, kCommittedEnding).c_str(), &st) != 0) {
+    return errno == ENOENT ? Standing::kNever : Standing::kUnknown;
   }
-  void AddChecksum() {
-    std::string s;
-    Put(s, sum_, 8);
-    Add(s);
-  }
-  void Abandon(int err) {
-    if (err_ == 0) err_ = err;
-  }
-  // Flushes, syncs and renames to path: 0, or the errno of the first failure (the temporary file
-  // is removed then).
-  int Finish(const std::string& path) {
-    Flush();
-    Step([&] { return ::fsync(fd_) == 0; });
-    Step([&] { return ::rename(temp_.c_str(), path.c_str()) == 0; });  // still held
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (err_ != 0) {
-      IoSpacePoint(-done_);
-      ::unlink(temp_.c_str());
-    }
-    return err_;
-  }
+  // A writer killed between the rename and the sync of the commit point: synced before anything
+  // is replayed on its strength, so that no power loss can take it back afterwards.
+  return SyncFolder(first) == 0 ? Standing::kCommitted : Standing::kUnknown;
+}
 
- private:
-  static constexpr size_t kBufferBytes = size_t{1} << 20;
-
-  template <typename Call>
-  void Step(Call call) {
-    if (err_ != 0) return;
-    if ((err_ = IoFaultPoint()) != 0) return;
-    if (!call()) err_ = errno ? errno : EIO;
+// Whether a part of log other than the first is still there (or cannot be looked for).
+bool OtherPartsLeft(const RedoLog& log) {
+  for (size_t i = 1; i < log.parts.size(); ++i) {
+    struct stat st;
+    const std::string part = LogPath(log.parts[i], log.transactionId, kPreparedEnding);
+    if (::stat(part.c_str(), &st) == 0 || errno != ENOENT) return true;
   }
-  void Flush() {
-    size_t at = 0;
-    while (err_ == 0 && at < buffer_.size()) {
-      FaultPoint(Fault::kRedoWrite);
-      const auto want = static_cast<int64_t>(buffer_.size() - at);
-      if ((err_ = IoSpacePoint(want)) != 0) break;
-      ssize_t n = 0;
-      Step([&] {
-        n = ::write(fd_, buffer_.data() + at, buffer_.size() - at);
-        return n > 0;
-      });
-      const int64_t wrote = n > 0 ? n : 0;
-      IoSpacePoint(wrote - want);  // what the write did not take is free again
-      at += static_cast<size_t>(wrote);
-      done_ += wrote;
-    }
-    buffer_.clear();
-  }
+  return false;
+}
 
-  std::string temp_;
-  int fd_ = -1;
-  int err_ = 0;
-  int64_t done_ = 0;
-  uint64_t sum_ = kChecksumStart;
-  std::string buffer_;
-};
+// Settles every file of a committed part: whether each now holds the transaction or can never
+// get it. error gets the status of a file that failed (one that another process holds, or whose
+// entries do not fit it, is left for a later open without one).
+bool SettleFiles(const std::string& path, const RedoLog& log, int16_t& error) {
+  bool settled = true;
+  for (const RedoFile& f : log.files) {
+    const int16_t st = SettleFile(log.transactionId, f);
+    if (st == kRefused) TraceRefusedLog(path, "an entry does not fit the definition of " + f.path);
+    if (st != kStatusSuccess && st != kStatusFileInUse && st != kRefused) error = st;
+    settled = settled && st == kStatusSuccess;
+  }
+  return settled;
+}
+
+// Finishes one log or part of the folder realFolder; 0 or the status the open answers.
+int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
+  RedoLog log;
+  OpenFd file;
+  const LogRead read = ReadLog(path, log, file);
+  if (read == LogRead::kUnreadable) return kStatusIoError;
+  if (read != LogRead::kWhole) {  // damaged: it cannot be replayed
+    if (read == LogRead::kDamaged) ::unlink(path.c_str());
+    return kStatusSuccess;
+  }
+  // A log that names anything but plain files of its own folder is not ours to replay, and the
+  // open says so: whatever it was to finish is not finished.
+  if (!AllInFolder(log, realFolder)) {
+    TraceRefusedLog(path, "it names a file outside its folder or a link");
+    return kStatusIoError;
+  }
+  switch (StandingOf(path, log, file)) {
+    case Standing::kPending:
+      return kStatusSuccess;
+    case Standing::kUnknown:
+      return kStatusIoError;
+    case Standing::kNever:
+      ::unlink(path.c_str());
+      return kStatusSuccess;
+    case Standing::kCommitted:
+      break;
+  }
+  // A file held by a live process (its committer, most likely) is settled by a later open.
+  int16_t error = kStatusSuccess;
+  if (!SettleFiles(path, log, error)) return error;
+  // What the files now hold is synced before the part that put it there goes.
+  if (SyncFolder(realFolder) != 0) return kStatusIoError;
+  // The commit point goes last: while another part is left, it still commits that one.
+  if (EndsWith(path, kCommittedEnding) && OtherPartsLeft(log)) return kStatusSuccess;
+  ::unlink(path.c_str());
+  return kStatusSuccess;
+}
 
 }  // namespace
-
-std::vector<std::string> WriteRedoLog(const RedoLog& log) {
-  // Each folder's copy names only the files of that folder: recovery touches nothing else.
-  // (The files are not copied: their entries in memory may be megabytes each.)
-  std::map<std::string, std::vector<const RedoFile*>> parts;
-  for (const RedoFile& f : log.files) {
-    std::string folder = RealFolder(FolderOf(f.path));
-    if (folder.empty()) folder = FolderOf(f.path);
-    parts[EngineFolderOf(folder + "/", true)].push_back(&f);
-  }
-  std::vector<std::string> written;
-  char name[40];
-  std::snprintf(name, sizeof name, "/redo-%016llx.log",
-                static_cast<unsigned long long>(log.transactionId));
-  // Written under a temporary name and renamed once synced, so a ".log" is always complete.
-  for (const auto& [folder, part] : parts) {
-    const std::string path = folder + name;
-    const std::string temp = path + ".tmp";
-    LogWriter out(temp);
-    out.Add(std::string(kMagic, sizeof kMagic));
-    std::string head;
-    Put(head, static_cast<uint64_t>(log.transactionId), 8);
-    Put(head, part.size(), 4);
-    out.Add(head);
-    for (const RedoFile* file : part) {
-      const RedoFile& f = *file;
-      if (static_cast<uint64_t>(f.spilled.size) + f.entries.size() > UINT32_MAX) {
-        out.Abandon(EIO);
-        break;
-      }
-      out.Add(FileHeader(f));
-      out.AddEntries(f);
-    }
-    out.AddChecksum();
-    const int err = out.Finish(path);
-    if (err != 0) {
-      RemoveRedoLogs(written);
-      Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
-    }
-    SyncFolder(folder);
-    written.push_back(path);
-  }
-  return written;
-}
-
-void RemoveRedoLogs(const std::vector<std::string>& paths) {
-  for (const std::string& p : paths) {
-    struct stat st;
-    if (DiskSpaceArmed() && ::stat(p.c_str(), &st) == 0) IoSpacePoint(-st.st_size);
-    ::unlink(p.c_str());
-  }
-}
-
-bool WithdrawRedoLogs(const std::vector<std::string>& paths) {
-  bool withdrawn = true;
-  for (const std::string& p : paths) {
-    struct stat st;
-    const bool there = ::stat(p.c_str(), &st) == 0;
-    if (IoFaultPoint() != 0 || (::unlink(p.c_str()) != 0 && errno != ENOENT)) {
-      withdrawn = false;
-      continue;
-    }
-    if (there && DiskSpaceArmed()) IoSpacePoint(-st.st_size);
-    SyncFolder(FolderOf(p));
-  }
-  return withdrawn;
-}
 
 int16_t RecoverFolderOf(const std::string& native) {
   int16_t result = kStatusSuccess;
@@ -680,37 +555,7 @@ int16_t RecoverFolderOf(const std::string& native) {
   }
   const std::string realFolder = RealFolder(FolderOf(native));
   for (const std::string& path : logs) {
-    RedoLog log;
-    OpenFd file;
-    const LogRead read = ReadLog(path, log, file);
-    if (read == LogRead::kUnreadable) {
-      result = kStatusIoError;
-      continue;
-    }
-    if (read != LogRead::kWhole) {  // damaged: it cannot be replayed
-      if (read == LogRead::kDamaged) ::unlink(path.c_str());
-      continue;
-    }
-    // A log that names anything but plain files of its own folder is not ours to replay.
-    if (!AllInFolder(log, realFolder)) {
-      TraceRefusedLog(path, "it names a file outside its folder or a link");
-      continue;
-    }
-    // A file held by a live process (its committer, most likely) is settled by a later open.
-    bool settled = true;
-    for (const RedoFile& f : log.files) {
-      const int16_t st = SettleFile(log.transactionId, f);
-      if (st == kStatusFileInUse) {
-        settled = false;
-      } else if (st == kRefused) {
-        settled = false;
-        TraceRefusedLog(path, "an entry does not fit the definition of " + f.path);
-      } else if (st != kStatusSuccess) {
-        settled = false;
-        result = st;
-      }
-    }
-    if (settled) ::unlink(path.c_str());
+    if (const int16_t st = RecoverLog(path, realFolder)) result = st;
   }
   return result;
 }
@@ -747,6 +592,9 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
     // Unreadable now: whether it owes this file cannot be told, so the write must not go first.
     if (read == LogRead::kUnreadable) Fail(kStatusIoError);
     if (read != LogRead::kWhole || !AllInFolder(log, realFolder)) continue;
+    const Standing standing = StandingOf(path, log, file);
+    if (standing == Standing::kUnknown) Fail(kStatusIoError);
+    if (standing != Standing::kCommitted) continue;
     for (const RedoFile& f : log.files) {
       if (!SameFile(f.path, native)) continue;
       try {

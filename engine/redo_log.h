@@ -6,18 +6,27 @@
 //      them to a file of its own (redo_spill.h), so that a transaction of any size keeps little in
 //      memory.
 //   2. At End each file's meta gets last_transaction = the transaction id (still uncommitted),
-//      and the log (all files: path, meta before and after, entries) is written and synced into
-//      ".brennic/" of every folder involved, streamed from the spills and the entries in memory
-//      (one checksum over all of it). The sync is the commit point.
-//   3. Each file commits through SQLite and its folder is synced (SyncFolderOf); then the logs
-//      are removed.
-// A crash before 2 completes leaves no valid log (checksum) and every file rolls back through its
-// SQLite journal. A crash after it leaves a log: Recover replays it into every file whose meta
-// still shows the state before the transaction (change_count = the logged one, other
-// last_transaction), skips files that already have it, and removes the log when every file is
-// settled. Replay is idempotent (rows are written whole, deletes of missing rows do nothing).
-// Recovery streams a log too: a first pass checks the checksum of the whole log, a second that
-// every entry of a file fits it, and only the third applies them, entry by entry.
+//      and the log is written into ".brennic/" of every folder involved, one part per folder
+//      naming that folder's files (path, meta before and after, entries, streamed from the
+//      spills and the entries in memory, one checksum over the part). Each part names every
+//      folder of the transaction, the first folder in byte order first. A transaction with one
+//      folder writes one part, "redo-<id>.log": its rename and the folder's sync are the commit
+//      point. Over several folders, every part but the first's is written, synced, renamed to
+//      "redo-<id>.part" (prepared) and its folder synced; then the first's, renamed to
+//      "redo-<id>.log" and its folder synced: that one rename is the commit point of all of
+//      them. The writer holds a flock on every prepared part until then.
+//   3. Each file commits through SQLite and its folder is synced (SyncFolderOf); then the parts
+//      are removed, the ".log" last.
+// A crash before 2 completes leaves no ".log" and every file rolls back through its SQLite
+// journal; a prepared part then goes at the next open of its folder once no writer holds it. A
+// crash after it: recovery in any folder replays that folder's part (a ".part" only when the
+// ".log" of its first folder exists) into every file whose meta still shows the state before the
+// transaction (change_count = the logged one, other last_transaction), skips files that already
+// have it, syncs the folder and removes the part when every file is settled; the ".log" goes only
+// once no other part is left, so that the commit point outlives every part it commits. Replay is
+// idempotent (rows are written whole, deletes of missing rows do nothing). Recovery streams a log
+// too: a first pass checks the checksum of the whole part, a second that every entry of a file
+// fits it, and only the third applies them, entry by entry.
 #pragma once
 
 #include <sqlite3.h>
@@ -54,16 +63,22 @@ struct RedoFile {
 struct RedoLog {
   int64_t transactionId = 0;
   std::vector<RedoFile> files;
+  // Read from a part: the engine folders of every part, the committing one first (none for a
+  // transaction of one folder).
+  std::vector<std::string> parts;
 };
 
-// Writes and syncs the log into ".brennic/" of every folder of its files; returns the paths
-// written. Throws EngineError (2, or 18 on a full disk); a partial log is removed. The format
-// holds at most 4 GiB of entries per file (2 beyond that).
+// Writes and syncs the parts of the log into ".brennic/" of every folder of its files (step 2
+// above); returns the paths written, the committed ".log" last. Throws EngineError (2, or 18 on a
+// full disk) when any write, sync, rename or folder sync fails; what was written is removed then.
+// The format holds at most 4 GiB of entries per file (2 beyond that).
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
+// Removes the parts of a settled transaction, the committed ".log" last.
 void RemoveRedoLogs(const std::vector<std::string>& paths);
-// Takes a commit point back before any file committed: removes every copy of the log (each
-// removal passes the I/O fault point) and syncs their folders. True when none is left, so that
-// no open can replay the transaction; false leaves the transaction committed by its log.
+// Takes a commit point back before any file committed: removes the ".log" first (the removal
+// passes the I/O fault point), then the prepared parts, and syncs their folders. True when the
+// ".log" is gone, so that no open can replay the transaction (a prepared part left behind is
+// never replayed); false leaves the transaction committed.
 bool WithdrawRedoLogs(const std::vector<std::string>& paths);
 
 // Thrown, before anything is applied, for entries that do not fit the file's definition (record
@@ -79,8 +94,9 @@ void ApplyRedoEntries(sqlite3* db, const std::string& entries);
 void CountAfterRedo(sqlite3* db);
 
 // Finishes every log in the ".brennic/" folder of native's folder. A log whose files are held by
-// another process stays for a later open. Returns 0 or the status of a file that could not be
-// settled.
+// another process stays for a later open, and so does a prepared part whose writer still holds
+// it. Returns 0, the status of a file that could not be settled, or 2 for a log that cannot be
+// read or that names a file outside its folder or a link (refused: it stays where it is).
 int16_t RecoverFolderOf(const std::string& native);
 
 // Inside a write transaction just begun on db (of the file native): applies what a log left by a
@@ -94,8 +110,8 @@ bool HoldsTransaction(sqlite3* db, int64_t transactionId);
 
 // Syncs the folder of a file. In rollback-journal mode SQLite's commit ends with the removal of
 // the journal, which its FULL sync leaves unsynced: until the folder is synced, a power loss can
-// bring the journal back and undo that commit.
-void SyncFolderOf(const std::string& native);
+// bring the journal back and undo that commit. Answers 0, or 2 when the folder cannot be synced.
+[[nodiscard]] int16_t SyncFolderOf(const std::string& native);
 
 // The hidden folder of the engine beside a file ("<folder>/.brennic"), created on demand.
 std::string EngineFolderOf(const std::string& native, bool create);

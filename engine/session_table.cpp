@@ -222,7 +222,10 @@ int16_t Engine::CommitPendingWrites() {
       if (status == kStatusSuccess) status = st;
     }
     SettleReleases(id, u);
-    if (!u.connections.empty()) SyncFolderOf(u.connections.front()->path());
+    if (!u.connections.empty()) {
+      const int16_t st = SyncFolderOf(u.connections.front()->path());
+      if (status == kStatusSuccess) status = st;
+    }
   }
   return status;
 }

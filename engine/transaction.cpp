@@ -3,8 +3,10 @@
 // States of a session: NoTransaction --Begin--> Active --End/Abort--> NoTransaction. Begin commits
 // the session's open bundles so that Abort undoes only the transaction's own work. A file joins at
 // its first write (BeforeWrite). End commits: one written file through SQLite alone; several
-// through the redo log (redo_log.h: log synced = commit point, then each file, then the log is
-// removed). Either way End syncs each written file's folder before it answers (SyncFolderOf).
+// through the redo log (redo_log.h: one part per folder, the rename of the first folder's part =
+// the one commit point, then each file, then the parts are removed). Either way End syncs each
+// written file's folder before it answers (SyncFolderOf); one that cannot be synced fails a
+// one-file End, and keeps the log of several.
 // Whatever fails, End leaves no transaction open: what did not commit is rolled back and the
 // status says so.
 //
@@ -100,10 +102,12 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     if (!HoldsTransaction(c->db(), log.transactionId)) owed.push_back(c);
   }
   if (!failed.empty()) FaultPoint(Fault::kFinishedFromLog);
-  // The log goes only once no power loss can undo a file's commit.
-  for (FileConnection* c : written) SyncFolderOf(c->path());
+  // The log goes only once no power loss can undo a file's commit: a folder that cannot be
+  // synced keeps it, to finish the file at its next open should its journal come back.
+  bool synced = true;
+  for (FileConnection* c : written) synced = SyncFolderOf(c->path()) == kStatusSuccess && synced;
   FaultPoint(Fault::kBeforeRedoRemove);
-  if (owed.empty()) RemoveRedoLogs(paths);
+  if (owed.empty() && synced) RemoveRedoLogs(paths);
   return owed;
 }
 
@@ -132,7 +136,8 @@ int16_t Engine::EndTransaction(uint32_t session) {
   try {
     if (written.size() == 1) {
       written[0]->CommitUser();
-      SyncFolderOf(written[0]->path());
+      // Not durable until the journal's removal is: a folder that cannot be synced fails End.
+      if (const int16_t st = SyncFolderOf(written[0]->path())) Fail(st);
     } else if (written.size() > 1) {
       // Every connection of this process on a file the log still owes applies it before its
       // next call, so that none sees the file without the transaction End answered.

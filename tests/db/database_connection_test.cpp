@@ -1,7 +1,8 @@
 // The connection lifecycle: sessions, reopening the bound tables, and what a close with an
-// unfinished transaction leaves behind.
+// unfinished transaction or writes that cannot commit leaves behind.
 #include <gtest/gtest.h>
 
+#include "db/captured_errors.h"
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/engine_file.h"
@@ -10,6 +11,7 @@
 #include "db/fake_engine.h"
 #include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
+#include "engine/fault_points.h"
 #include "support/temp_dir.h"
 
 namespace brennic {
@@ -203,6 +205,26 @@ TEST(DatabaseConnection, ClosingWithAnOpenTransactionRollsItBackAndSaysSo) {
   InitProbeClientId(reader);
   test::OpenEngineFile check(file, reader);
   EXPECT_EQ(check.Find(1), engine::kStatusKeyNotFound);
+}
+
+// A database destroyed while its session holds a write that cannot commit (the device fails):
+// the destructor cannot throw, so the failed close is a line on the trace at error level.
+TEST(DatabaseConnection, ADestructorWhoseCloseFailsSaysSoOnTheTrace) {
+  test::TempDir dir;
+  test::CreateKeyedFile(dir.File(u"GLTRANS.DAT"));
+  test::CapturedErrors trace;
+  auto db = std::make_unique<TvqDatabase>();
+  db->SetDatabaseName(u"Closing");
+  db->SetConnected(true);
+  {
+    test::OpenEngineFile file(dir.File(u"GLTRANS.DAT"), db->ClientID());
+    ASSERT_EQ(file.Insert(1), 0);  // waits in the session's bundle
+    engine::ArmIoFault(engine::IoFault::kIoError, 1, true);
+    db.reset();
+    engine::ArmIoFault(engine::IoFault::kNone, 0, false);
+  }
+  ASSERT_EQ(trace.errors.size(), 1u);
+  EXPECT_NE(trace.errors[0].find(u"Closing"), String::npos) << ToUtf8(trace.errors[0]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/captured_errors.h"
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/fake_engine.h"
@@ -15,16 +16,6 @@ namespace {
 
 using namespace engine;
 using Ops = std::vector<uint16_t>;
-
-class CapturedTrace : public TraceSink {
- public:
-  CapturedTrace() { SetTraceSink(this); }
-  ~CapturedTrace() override { SetTraceSink(nullptr); }
-  void Trace(TraceLevel level, const String& text) override {
-    if (level == TraceLevel::Error) errors.push_back(text);
-  }
-  std::vector<String> errors;
-};
 
 // Two databases of one company under their own sessions, over a fake engine.
 class NestedTransactions : public ::testing::Test {
@@ -123,7 +114,7 @@ TEST_F(NestedTransactions, TransactionActiveSeesEntriesBelowAnotherDatabases) {
 }
 
 TEST_F(NestedTransactions, CommitAndRollbackWithoutATransactionFail) {
-  CapturedTrace trace;
+  test::CapturedErrors trace;
   const String commitError = ErrorOf(&TvqDatabase::Commit, first);
   const String expected = u"Transaction Commit error. No transaction active. ClientID = " +
                           FromAnsi(std::to_string(first.ClientID().ClientIdentifier)) +

@@ -1,11 +1,13 @@
-// End Transaction of a transaction over two files answers what the files will hold: a failure
-// only when nothing of the transaction is kept, 0 only when all of it is, whether the failure
-// comes before the redo log's commit point or after it, passes or stays. The fault is put at
-// every file-system call of End in turn; the answer is checked against this process's next read
-// and against what a fresh open finds.
+// End Transaction of a transaction over two files, in one folder or in two, answers what the
+// files will hold: a failure only when nothing of the transaction is kept, 0 only when all of it
+// is, whether the failure comes before the redo log's commit point (a write, sync, rename or
+// folder sync of a part) or after it, passes or stays. The fault is put at every file-system
+// call of End in turn; the answer is checked against this process's next read and against what
+// a fresh open finds.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <set>
@@ -31,11 +33,19 @@ constexpr int32_t kFirstNew = 100;
 constexpr int32_t kNew = 3;
 
 // Where in End a file-system call lies.
-enum class Phase { kLog, kFirstCommit, kSecondCommit };
+enum class Phase { kLog, kFirstCommit, kSecondCommit, kFolderSyncs };
 
 const char* NameOf(Phase p) {
-  return p == Phase::kLog ? "log write" : p == Phase::kFirstCommit ? "first file's commit"
-                                                                   : "second file's commit";
+  switch (p) {
+    case Phase::kLog:
+      return "log write";
+    case Phase::kFirstCommit:
+      return "first file's commit";
+    case Phase::kSecondCommit:
+      return "second file's commit";
+    default:
+      return "the folders' syncs";
+  }
 }
 
 // What a fault there answers and leaves, and what the next open finds.
@@ -44,29 +54,35 @@ struct Case {
   bool persistent;
   bool endAnswers0;
   bool logLeft;  // after End, for the next use or open to finish
+  bool owed;     // the second file, to be finished from the log before this process reads it
 };
 const Case kCases[] = {
     // Before the commit point nothing is kept.
-    {Phase::kLog, false, false, false},
-    {Phase::kLog, true, false, false},
+    {Phase::kLog, false, false, false, false},
+    {Phase::kLog, true, false, false, false},
     // The first file failed, nothing committed: the log is taken back...
-    {Phase::kFirstCommit, false, false, false},
+    {Phase::kFirstCommit, false, false, false, false},
     // ...unless the device fails on: then it stands, and the files follow at the next open.
-    {Phase::kFirstCommit, true, true, true},
+    {Phase::kFirstCommit, true, true, true, true},
     // One file committed: the transaction stands; the other is finished from the log at once...
-    {Phase::kSecondCommit, false, true, false},
+    {Phase::kSecondCommit, false, true, false, false},
     // ...or, while the device fails, at the next use or open.
-    {Phase::kSecondCommit, true, true, true},
+    {Phase::kSecondCommit, true, true, true, true},
+    // Both committed, a folder not synced: the log stays to finish a file whose journal a power
+    // loss brings back, and the next open removes it.
+    {Phase::kFolderSyncs, false, true, true, false},
+    {Phase::kFolderSyncs, true, true, true, false},
 };
 
-// The fault points passed when End reached the commit point and the end of the first file's
-// commit (learnt from the seam's notice).
+// The fault points passed when End reached the commit point and the end of each file's commit
+// (learnt from the seam's notice).
 int atCommitPoint = 0;
 int afterFirstCommit = 0;
+int afterSecondCommit = 0;
 void NoteFaultPoint(Fault f) {
   if (f == Fault::kAfterRedoSync) atCommitPoint = IoFaultPointsPassed();
-  if (f == Fault::kBetweenCommits && afterFirstCommit == 0) {
-    afterFirstCommit = IoFaultPointsPassed();
+  if (f == Fault::kBetweenCommits) {
+    (afterFirstCommit == 0 ? afterFirstCommit : afterSecondCommit) = IoFaultPointsPassed();
   }
 }
 
@@ -78,19 +94,27 @@ struct Disarmed {
   }
 };
 
+// The files' names below the test's folder: both in it, or the second in a folder of its own.
+std::string FileName(int i, bool twoFolders) {
+  return std::string(twoFolders && i == 1 ? "B/" : "") + "F" + std::to_string(i) + ".DAT";
+}
+
+// Whether a log or a prepared part is left in the engine folder of any of the files.
 bool LogLeft(const std::string& folder) {
   bool found = false;
-  if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name.rfind("redo-", 0) == 0 && name.ends_with(".log")) found = true;
+  for (const std::string& engine : {folder + "/.brennic", folder + "/B/.brennic"}) {
+    if (DIR* d = ::opendir(engine.c_str())) {
+      while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind("redo-", 0) == 0 && (name.ends_with(".log") || name.ends_with(".part"))) {
+          found = true;
+        }
+      }
+      ::closedir(d);
     }
-    ::closedir(d);
   }
   return found;
 }
-
-std::string FileName(int i) { return "F" + std::to_string(i) + ".DAT"; }
 
 class EngineEndAnswer : public ::testing::Test {
  protected:
@@ -98,7 +122,7 @@ class EngineEndAnswer : public ::testing::Test {
     for (int i = 0; i < kFiles; ++i) {
       EngineClient c;
       c.client = MakeClientId('E', 'A', 1);
-      const std::string path = templates_.File(FileName(i));
+      const std::string path = templates_.File(FileName(i, false));
       ASSERT_EQ(CreateWithPairs(c, path, kBase).size(), kBase + 1u);
       ASSERT_EQ(c.Stop(), 0);
       images_.push_back(ReadBytes(FromAnsi(path)));
@@ -116,14 +140,17 @@ class EngineEndAnswer : public ::testing::Test {
 
   // A transaction that inserts kNew records into each file, ended with arm() in force; then, the
   // fault still armed and once disarmed, a read of the second file by the same session.
-  Run RunEnd(const std::string& folder, int nth, IoFault fault, bool persistent) {
-    for (int i = 0; i < kFiles; ++i) WriteBytes(FromAnsi(folder + "/" + FileName(i)), images_[i]);
+  Run RunEnd(const std::string& folder, bool twoFolders, int nth, IoFault fault, bool persistent) {
+    if (twoFolders) ::mkdir((folder + "/B").c_str(), 0755);
+    for (int i = 0; i < kFiles; ++i) {
+      WriteBytes(FromAnsi(folder + "/" + FileName(i, twoFolders)), images_[i]);
+    }
     Run r;
     Disarmed disarm;
     std::vector<EngineClient> files(kFiles);
     for (int i = 0; i < kFiles; ++i) {
       files[i].client = MakeClientId('E', 'A', 2);
-      EXPECT_EQ(files[i].Open(folder + "/" + FileName(i)), 0);
+      EXPECT_EQ(files[i].Open(folder + "/" + FileName(i, twoFolders)), 0);
     }
     EXPECT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
     for (int i = 0; i < kFiles; ++i) {
@@ -131,7 +158,7 @@ class EngineEndAnswer : public ::testing::Test {
         EXPECT_EQ(files[i].Write(kOpInsert, Pair(id, 1)), 0);
       }
     }
-    atCommitPoint = afterFirstCommit = 0;
+    atCommitPoint = afterFirstCommit = afterSecondCommit = 0;
     SetFaultPointNotice(&NoteFaultPoint);
     ArmIoFault(fault, nth, persistent);
     r.end = files[0].Transaction(kOpEndTransaction);
@@ -146,33 +173,46 @@ class EngineEndAnswer : public ::testing::Test {
     return r;
   }
 
+  void Answers(bool twoFolders);
+
   EngineTempDir templates_;
   std::vector<std::string> images_;
 };
 
 TEST_F(EngineEndAnswer, TheAnswerSaysWhatTheNextOpenFinds) {
+  for (const bool twoFolders : {false, true}) {
+    SCOPED_TRACE(twoFolders ? "two folders" : "one folder");
+    Answers(twoFolders);
+    if (HasFailure()) return;
+  }
+}
+
+void EngineEndAnswer::Answers(bool twoFolders) {
   // A run without a fault counts End's file-system calls and where its phases end.
-  int points = 0, commitPoint = 0, firstCommitEnd = 0;
+  int points = 0, commitPoint = 0, firstCommitEnd = 0, secondCommitEnd = 0;
   {
     EngineTempDir dir;
-    const Run clean = RunEnd(dir.path(), INT_MAX, IoFault::kCrash, false);
+    const Run clean = RunEnd(dir.path(), twoFolders, INT_MAX, IoFault::kCrash, false);
     ASSERT_EQ(clean.end, 0);
     points = clean.points;
     commitPoint = atCommitPoint;
     firstCommitEnd = afterFirstCommit;
+    secondCommitEnd = afterSecondCommit;
   }
   ASSERT_GT(commitPoint, 0);
   ASSERT_GT(firstCommitEnd, commitPoint);
-  ASSERT_GT(points, firstCommitEnd);
+  ASSERT_GT(secondCommitEnd, firstCommitEnd);
+  ASSERT_GT(points, secondCommitEnd);
 
   std::set<std::pair<Phase, bool>> seen;
   for (const IoFault fault : {IoFault::kNoSpace, IoFault::kIoError}) {
     const int16_t failure = fault == IoFault::kNoSpace ? kStatusDiskFull : kStatusIoError;
     for (const bool persistent : {false, true}) {
       for (int nth = 1; nth <= points; ++nth) {
-        const Phase phase = nth <= commitPoint      ? Phase::kLog
-                            : nth <= firstCommitEnd ? Phase::kFirstCommit
-                                                    : Phase::kSecondCommit;
+        const Phase phase = nth <= commitPoint       ? Phase::kLog
+                            : nth <= firstCommitEnd  ? Phase::kFirstCommit
+                            : nth <= secondCommitEnd ? Phase::kSecondCommit
+                                                     : Phase::kFolderSyncs;
         const std::string trace = std::string(fault == IoFault::kNoSpace ? "ENOSPC" : "EIO") +
                                   (persistent ? " from" : " once at") + " call " +
                                   std::to_string(nth) + " of " + std::to_string(points) +
@@ -186,30 +226,39 @@ TEST_F(EngineEndAnswer, TheAnswerSaysWhatTheNextOpenFinds) {
         seen.insert({phase, persistent});
 
         EngineTempDir dir;
-        const Run r = RunEnd(dir.path(), nth, fault, persistent);
+        const Run r = RunEnd(dir.path(), twoFolders, nth, fault, persistent);
         EXPECT_EQ(r.end, expected->endAnswers0 ? kStatusSuccess : failure);
         EXPECT_EQ(r.logLeft, expected->logLeft);
         // This process never reads the file without what End answered...
-        if (persistent && expected->logLeft) EXPECT_NE(r.readWhileFailing, kStatusSuccess);
+        if (persistent && expected->owed) EXPECT_NE(r.readWhileFailing, kStatusSuccess);
         EXPECT_EQ(r.readFound, r.end == kStatusSuccess) << "read " << r.readAfter;
         // An open that cannot read the log answers so and leaves it for the next one.
         if (r.logLeft) {
           EngineClient unread;
           unread.client = MakeClientId('E', 'A', 3);
           ArmReadFault(1, false);
-          EXPECT_EQ(unread.Open(dir.File(FileName(0))), kStatusIoError);
+          EXPECT_EQ(unread.Open(dir.File(FileName(0, twoFolders))), kStatusIoError);
           ArmReadFault(0, false);
           unread.Stop();
           EXPECT_TRUE(LogLeft(dir.path()));
         }
         // ...and neither does the next open: the whole transaction exactly when End answered 0.
         for (int i = 0; i < kFiles; ++i) {
-          const std::set<int32_t> ids = ConsistentIds(dir.File(FileName(i)), trace);
-          for (int32_t id = 1; id <= kBase; ++id) EXPECT_TRUE(ids.count(id)) << FileName(i);
+          const std::string file = FileName(i, twoFolders);
+          const std::set<int32_t> ids = ConsistentIds(dir.File(file), trace);
+          for (int32_t id = 1; id <= kBase; ++id) EXPECT_TRUE(ids.count(id)) << file;
           for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-            EXPECT_EQ(ids.count(id) != 0, r.end == kStatusSuccess) << FileName(i) << " id " << id;
+            EXPECT_EQ(ids.count(id) != 0, r.end == kStatusSuccess) << file << " id " << id;
           }
           EXPECT_EQ(ids.size(), static_cast<size_t>(kBase + (r.end == 0 ? kNew : 0)));
+        }
+        // Over two folders the ".log" outlives the other part: the next open of its own folder
+        // removes it once that part is gone.
+        if (twoFolders) {
+          EngineClient again;
+          again.client = MakeClientId('E', 'A', 4);
+          EXPECT_EQ(again.Open(dir.File(FileName(0, twoFolders))), 0);
+          again.Stop();
         }
         EXPECT_FALSE(LogLeft(dir.path())) << "the next open settles the log";
         if (HasFailure()) return;

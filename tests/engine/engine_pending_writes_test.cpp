@@ -1,9 +1,12 @@
 // CommitPendingWrites in one process: it commits open bundles now, answers the failure of one
-// that cannot commit (and keeps its writes for a later try), and leaves transactions alone.
+// that cannot commit (and keeps its writes for a later try), and leaves transactions alone. It,
+// and End of a transaction on one file, answer a folder they cannot sync after the commit.
 // That a kill right after it keeps the writes: engine_process_test.cpp.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <functional>
 
 #include "damaged_file.h"
 #include "engine/bundle_limits.h"
@@ -89,6 +92,35 @@ TEST_F(EnginePendingWritesTest, AnswersAFailedCommitUntilItsWritesAreCommitted) 
     EXPECT_EQ(CommittedRecords(path), before + 20);
   }
   ASSERT_EQ(c.Close(), 0);
+}
+
+// The last file-system call of either is the sync of the file's folder, without which a power
+// loss can bring the removed journal back and undo the commit: it fails the call.
+TEST_F(EnginePendingWritesTest, AFolderThatCannotBeSyncedFailsTheCommit) {
+  struct Case {
+    const char* name;
+    std::function<int16_t()> commit;
+  } cases[] = {
+      {"CommitPendingWrites", [] { return CommitPendingWrites(); }},
+      {"End of a transaction on one file", [&] { return c.Transaction(kOpEndTransaction); }},
+  };
+  int32_t id = 100;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const bool transaction = k.name[0] == 'E';
+    int calls = 0;
+    for (const bool fail : {false, true}) {  // counts the calls, then fails the last
+      ASSERT_EQ(CommitPendingWrites(), 0);
+      if (transaction) ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+      ASSERT_EQ(c.Write(kOpInsert, Pair(id++)), 0);
+      ArmIoFault(fail ? IoFault::kIoError : IoFault::kCrash, fail ? calls : INT_MAX, false);
+      EXPECT_EQ(k.commit(), fail ? kStatusIoError : kStatusSuccess);
+      if (!fail) calls = IoFaultPointsPassed();
+      EXPECT_EQ(IoFaultFired(), fail);
+      ArmIoFault(IoFault::kNone, 0, false);
+    }
+    EXPECT_EQ(CommitPendingWrites(), 0) << "the folder syncs again";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What recovery at open does with a redo log it finds: it replays a sound log into the files of
 // its own folder, once, and refuses (leaves in place, with a line on the trace sink) a log that
-// names anything else or whose entries do not fit their file. A log whose checksum fails is
+// names anything else (the open answers 2) or whose entries do not fit their file. A log whose checksum fails is
 // garbage and goes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,11 +87,12 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     }
     return written;
   }
-  // Opens a file of the folder (which runs recovery) and answers whether target got the record.
-  bool RecoveredInto(const std::string& target) {
+  // Opens a file of the folder (which runs recovery and answers opens) and answers whether
+  // target got the record.
+  bool RecoveredInto(const std::string& target, int16_t opens = 0) {
     EngineClient r;
     r.client = MakeClientId('R', 'C', 1);
-    EXPECT_EQ(r.Open(opened), 0);
+    EXPECT_EQ(r.Open(opened), opens) << "the open that met the log";
     r.Stop();
     EXPECT_EQ(r.Open(target), 0);
     const bool has = r.Get(kOpGetEqual, 0, Int32(kLogged)) == 0;
@@ -118,27 +119,28 @@ TEST_F(EngineRedoRecoveryTest, OnlyASoundLogOfTheFolderIsReplayed) {
     std::string target;  // where a replay would show
     bool replayed;
     bool logStays;
+    int16_t opens;  // what the open that meets the log answers
   };
   const std::vector<Case> cases = {
-      {"sound", [&] { return InsertOf(here, Pair(kLogged)); }, here, true, false},
+      {"sound", [&] { return InsertOf(here, Pair(kLogged)); }, here, true, false, 0},
       {"a file of another folder", [&] { return InsertOf(there, Pair(kLogged)); }, there, false,
-       true},
+       true, kStatusIoError},
       {"a link to a file of another folder",
        [&] {
          RedoFile f = InsertOf(there, Pair(kLogged));
          f.path = link;
          return f;
        },
-       there, false, true},
+       there, false, true, kStatusIoError},
       {"a record shorter than the file's", [&] { return InsertOf(here, Pair(kLogged).substr(0, 5)); },
-       here, false, true},
+       here, false, true, 0},
       {"a key the file does not have",
        [&] {
          RedoFile f = InsertOf(here, Pair(kLogged));
          AppendKey(f.entries, true, 2, "x", 1);
          return f;
        },
-       here, false, true},
+       here, false, true, 0},
   };
   int64_t transaction = 0x1234;
   for (const Case& k : cases) {
@@ -148,7 +150,7 @@ TEST_F(EngineRedoRecoveryTest, OnlyASoundLogOfTheFolderIsReplayed) {
     log.transactionId = ++transaction;
     log.files = {k.file()};
     const std::string path = Plant(log);
-    EXPECT_EQ(RecoveredInto(k.target), k.replayed);
+    EXPECT_EQ(RecoveredInto(k.target, k.opens), k.replayed);
     EXPECT_EQ(::access(path.c_str(), F_OK) == 0, k.logStays);
     EXPECT_EQ(trace.lines > 0, k.logStays) << "a refused log is traced";
     ::unlink(path.c_str());

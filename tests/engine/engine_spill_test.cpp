@@ -577,7 +577,9 @@ TEST(EngineSpillKill, KilledWhileSpillingOrStreamingTheLogEveryFileHoldsAllOrNon
   for (int i : Spread(0, static_cast<int>(spills.size()) - 1, n)) {
     moments.push_back({"at spill " + std::to_string(i + 1), spills[i]});
   }
-  for (int nth : Spread(counting.logStart + 1, counting.commitPoint, n + 1)) {
+  // The last call before the commit point's notice syncs the folder of the log just renamed: a
+  // kill there keeps the transaction.
+  for (int nth : Spread(counting.logStart + 1, counting.commitPoint - 1, n + 1)) {
     moments.push_back({"in the log write", nth});
   }
   for (int nth : Spread(counting.commitPoint + 1, counting.total, n)) {

@@ -324,6 +324,33 @@ TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
       [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
 
+// Killed between the parts of each transaction over two folders, then run again: a company's
+// part and SYSTEM's (steps 294 and 468 store their version with the company's part and rewrite
+// UBLHEADS and USERS in SYSTEM), whichever folder's part the record manager writes first. The
+// moments are those of a run of the test's own, each noted by a byte in a tally file.
+std::string tallyFile;
+void TallyBetweenParts(engine::Fault fault) {
+  if (fault != engine::Fault::kBetweenRedoParts) return;
+  const std::string tally = test::ReadBytes(FromAnsi(tallyFile));
+  test::WriteBytes(FromAnsi(tallyFile), tally + "x");
+}
+
+TEST_F(UpgradeInterrupted, KilledBetweenThePartsOfATransactionOverTwoFoldersThenRunAgain) {
+  const TestInstallation counting = TestInstallation::CopyOf(test::SharedSampleInstallation());
+  tallyFile = ToAnsi(counting.Root()) + "between-parts.out";  // a run's file: never compared
+  test::WriteBytes(FromAnsi(tallyFile), "");
+  ASSERT_EQ(RunProgram(counting, [] { engine::SetFaultPointNotice(&TallyBetweenParts); }), 0)
+      << RunLog(counting);
+  const int between = static_cast<int>(test::ReadBytes(FromAnsi(tallyFile)).size());
+  ASSERT_GE(between, 2) << "steps 294 and 468 at least";
+  std::vector<int> moments;
+  for (int moment = 1; moment <= between; ++moment) moments.push_back(moment);
+  InterruptAt(
+      test::SharedSampleInstallation(), *expected, between, moments,
+      [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); },
+      [](int code) { EXPECT_EQ(code, -SIGKILL); });
+}
+
 // A disk that fills up and stays full: the company that meets it ends with an error (exit code
 // -1); once there is room, the next run completes it and nothing acknowledged is lost.
 TEST_F(UpgradeInterrupted, ADiskThatFillsUpThenRunAgain) {
