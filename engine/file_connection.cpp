@@ -123,6 +123,10 @@ const char* FileSql(Sql kind) {
              " WHERE id = 1";
     case Sql::kAllRecords:
       return "SELECT pos, data FROM records ORDER BY pos";
+    case Sql::kStepFirst:
+      return "SELECT pos, ver, data FROM records ORDER BY pos LIMIT 1";
+    case Sql::kStepNext:
+      return "SELECT pos, ver, data FROM records WHERE pos > ?1 ORDER BY pos LIMIT 1";
     default:
       return "";
   }

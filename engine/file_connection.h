@@ -155,6 +155,8 @@ enum class Sql {
   kSetOwner,
   kSetKeys,
   kAllRecords,
+  kStepFirst,
+  kStepNext,
   // Per key from here on.
   kKeyInsert,
   kKeyDelete,

@@ -63,6 +63,8 @@ int16_t OpDelete(Handle& h, Call& c);
 int16_t OpGetByKey(Handle& h, Call& c);  // operations 5 to 11
 int16_t OpGetPosition(Handle& h, Call& c);
 int16_t OpGetDirect(Handle& h, Call& c);
+// step_ops.cpp: operations 33 and 24, the records in the order of their positions.
+int16_t OpStep(Handle& h, Call& c);
 
 // currency.cpp: what a get or write leaves in the handle and the caller's buffers.
 void SetCurrency(Handle& h, int keyNumber, uint32_t position, int64_t version,

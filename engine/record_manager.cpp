@@ -26,7 +26,9 @@ bool IsGetByKey(uint16_t op) { return op >= kOpGetEqual && op <= kOpGetLessOrEqu
 void SplitLockBias(Call& c) {
   if (c.op < kBiasSingleWait || c.op >= kBiasMultipleNoWait + 100) return;
   const uint16_t base = c.op % 100;
-  if (!IsGetByKey(base) && base != kOpGetDirect) return;
+  if (!IsGetByKey(base) && base != kOpGetDirect && base != kOpStepFirst && base != kOpStepNext) {
+    return;
+  }
   c.lockBias = static_cast<uint16_t>(c.op - base);
   c.op = base;
 }
@@ -45,6 +47,8 @@ bool IsRead(uint16_t op) {
     case kOpStat:
     case kOpGetPosition:
     case kOpGetDirect:
+    case kOpStepFirst:
+    case kOpStepNext:
     case kOpUnlock:
     case kOpGetNextExtended:
     case kOpGetPreviousExtended:
@@ -75,6 +79,9 @@ int16_t WithHandle(Engine& engine, Handle& h, Call& c) {
       return OpDelete(h, c);
     case kOpGetPosition:
       return OpGetPosition(h, c);
+    case kOpStepFirst:
+    case kOpStepNext:
+      return OpStep(h, c);
     case kOpSetOwner:
       return OpSetOwner(h, c);
     case kOpClearOwner:

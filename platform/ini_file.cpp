@@ -94,13 +94,13 @@ void IniFile::Refresh() const {
 
 void IniFile::Load() const {
   fLines.clear();
-  fUtf8 = true, fBom = false, fCrLf = false;
+  fUtf8 = true, fBom = false, fUtf16 = false, fCrLf = false;
   std::string bytes;
   fReadError = ReadFileBytes(NativePath(fFileName), bytes);
   if (fReadError == ENOENT) fReadError = 0;
   if (fReadError != 0) return;
   const DecodedText decoded = DecodeText(bytes);
-  fUtf8 = decoded.utf8, fBom = decoded.bom;
+  fUtf8 = decoded.utf8, fBom = decoded.bom, fUtf16 = decoded.utf16;
   const size_t newline = decoded.text.find(u'\n');
   fCrLf = newline != String::npos && newline > 0 && decoded.text[newline - 1] == u'\r';
   StringList lines;
@@ -114,7 +114,7 @@ void IniFile::Save() const {
     const std::u16string_view eol = fCrLf ? u"\r\n" : u"\n";
     String text;
     for (const String& line : fLines) text.append(line).append(eol);
-    error = ReplaceFileBytes(NativePath(fFileName), EncodeText(text, fUtf8, fBom));
+    error = ReplaceFileBytes(NativePath(fFileName), EncodeText(text, fUtf8, fBom, fUtf16));
   }
   if (error != 0) {
     fStamp.valid = false;  // the next access reads the file as it is on disk

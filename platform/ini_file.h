@@ -59,6 +59,7 @@ class IniFile {
   mutable std::vector<String> fLines;
   mutable bool fUtf8 = true;
   mutable bool fBom = false;
+  mutable bool fUtf16 = false;  // written back as it came
   mutable bool fCrLf = false;
   mutable int fReadError = 0;  // other than "missing": a write must not replace what it cannot read
   mutable Stamp fStamp;

@@ -13,6 +13,7 @@ namespace brennic {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 
 // The file a write should replace: the target of a symbolic link rather than the link.
 std::string ReplacedFile(const std::string& native) {
@@ -40,6 +41,16 @@ int WriteAll(int fd, std::string_view bytes) {
 
 DecodedText DecodeText(std::string_view bytes) {
   DecodedText decoded;
+  if (bytes.starts_with(kUtf16LeBom)) {
+    decoded.utf8 = false;
+    decoded.bom = decoded.utf16 = true;
+    // A last odd byte is no unit of text.
+    for (size_t i = kUtf16LeBom.size(); i + 1 < bytes.size(); i += 2) {
+      decoded.text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                   (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    }
+    return decoded;
+  }
   std::string_view body = bytes;
   if (body.starts_with(kBom)) body.remove_prefix(kBom.size());
   if (IsValidUtf8(body)) {
@@ -52,7 +63,15 @@ DecodedText DecodeText(std::string_view bytes) {
   return decoded;
 }
 
-std::string EncodeText(std::u16string_view text, bool utf8, bool bom) {
+std::string EncodeText(std::u16string_view text, bool utf8, bool bom, bool utf16) {
+  if (utf16) {
+    std::string out(kUtf16LeBom);
+    for (const char16_t unit : text) {
+      out.push_back(static_cast<char>(unit & 0xFF));
+      out.push_back(static_cast<char>(unit >> 8));
+    }
+    return out;
+  }
   if (!utf8) return ToAnsi(text);
   std::string out = bom ? std::string(kBom) : std::string();
   return out + ToUtf8(text);

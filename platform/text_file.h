@@ -12,13 +12,16 @@ namespace brennic {
 
 struct DecodedText {
   String text;
-  bool utf8 = true;  // else cp1252
+  bool utf8 = true;  // else cp1252, or UTF-16 with utf16
   bool bom = false;
+  bool utf16 = false;  // little-endian after its BOM, as Windows writes "Unicode" text
 };
 
-// UTF-8 when the bytes after an optional BOM are valid UTF-8, else cp1252 (every byte kept).
+// UTF-16 after a little-endian BOM; else UTF-8 when the bytes after an optional BOM are valid
+// UTF-8, else cp1252 (every byte kept).
 DecodedText DecodeText(std::string_view bytes);
-std::string EncodeText(std::u16string_view text, bool utf8, bool bom);
+// utf16: little-endian with its BOM, whatever utf8 and bom say.
+std::string EncodeText(std::u16string_view text, bool utf8, bool bom, bool utf16 = false);
 
 // Writes all of bytes to fd, retrying short writes and interruptions.
 int WriteAll(int fd, std::string_view bytes);

@@ -67,6 +67,8 @@ class TBrennicProgram {
   bool ConfirmAllCompanies();
   void WriteRunLog() const;
   void ProcessCompany(const String& name);
+  // False after reporting a name of -X that is no table of the company template.
+  bool FileListNamesTemplateTables();
   // An error of the run outside any company: its own line, exit code -1.
   void ReportRunError(const String& text);
   // A stop requested by a signal: the line that says so, once, and exit code -1.

@@ -19,6 +19,7 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_links.h"
 #include "upgrade/data_update.h"
+#include "upgrade/file_list_check.h"
 #include "upgrade/program_console.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/run_notices.h"
@@ -63,6 +64,7 @@ void TBrennicProgram::ProcessCompanies() {
   LinkGlobalTableFieldManager(ThePathsManager().DataPath);
   fFileSelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
+  if (!FileListNamesTemplateTables()) return;
 
   const String companies = ThePathsManager().DataCompanyPath();
   bool anyCompanyMatched = false;
@@ -91,6 +93,18 @@ void TBrennicProgram::ProcessCompanies() {
     ReportRunError(u"Error:No company folder in " + companies + u" matches \"" +
                    fState.CompanyFilterAsGiven + u"\".");
   }
+}
+
+// -X's names must be tables of the company template; -O's file part is checked per company.
+bool TBrennicProgram::FileListNamesTemplateTables() {
+  if (fState.SingleFileMode || fState.FileList.empty()) return true;
+  const String templates = IncludeTrailingPathDelimiter(ThePathsManager().DataEmptyDBPath) +
+                           u"Company" + PathDelim + u"Default" + PathDelim;
+  const String unknown = FileListNameWithoutTemplate(fState.FileList, templates);
+  if (unknown.empty()) return true;
+  ReportRunError(u"Error:-X names \"" + unknown + u"\", which is no table of the company " +
+                 u"template " + templates + u"; no company was visited.");
+  return false;
 }
 
 void TBrennicProgram::ReportRunError(const String& text) {

@@ -9,7 +9,9 @@
 namespace brennic {
 namespace {
 
-bool Below(const std::filesystem::path& path, const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+
+bool Below(const fs::path& path, const fs::path& folder) {
   auto p = path.begin();
   for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
     if (f->empty()) continue;  // the trailing "/" of a folder
@@ -18,26 +20,57 @@ bool Below(const std::filesystem::path& path, const std::filesystem::path& folde
   return true;
 }
 
+[[noreturn]] void RaiseLinkOut(const char16_t* what, const fs::path& entry, const fs::path& target,
+                               bool leadsNowhere, const String& dataFolder) {
+  throw Exception(String(what) + FromUtf8(entry.string()) + u" is a link to " +
+                  (leadsNowhere ? String(u"a file that does not exist")
+                                : FromUtf8(target.string())) +
+                  u", outside the data folder " + dataFolder +
+                  u"; nothing of the company was read or changed.");
+}
+
+// The folder itself, when it is a link (or lies below one) that leads out of the data folder.
+void CheckFolder(const char16_t* what, const fs::path& folder, const fs::path& data,
+                 const String& dataFolder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return;
+  const fs::path target = fs::canonical(folder, error);
+  if (!error && Below(target, data)) return;
+  RaiseLinkOut(what, folder, target, static_cast<bool>(error), dataFolder);
+}
+
+// Every entry at any depth of folder; a linked folder is looked at as a link, never entered.
+void CheckEntries(const char16_t* what, const fs::path& folder, const fs::path& data,
+                  const String& dataFolder) {
+  std::error_code error;
+  fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied,
+                                           error);
+  if (error) return;
+  for (auto it = fs::begin(entries); it != fs::end(entries); it.increment(error)) {
+    if (error) return;
+    std::error_code linkError;
+    if (!it->is_symlink(linkError)) continue;
+    const fs::path target = fs::canonical(it->path(), linkError);
+    if (!linkError && Below(target, data)) continue;
+    RaiseLinkOut(what, it->path(), target, static_cast<bool>(linkError), dataFolder);
+  }
+}
+
 }  // namespace
 
 void CheckLinksStayInsideData(const String& companyFolder, const String& dataFolder) {
-  namespace fs = std::filesystem;
   std::error_code error;
   const fs::path data = fs::canonical(NativePath(dataFolder), error);
   if (error) return;  // no data folder: the company open reports it
-  fs::directory_iterator entries(NativePath(companyFolder), error);
-  if (error) return;
-  for (const fs::directory_entry& entry : entries) {
-    std::error_code linkError;
-    if (!entry.is_symlink(linkError)) continue;
-    const fs::path target = fs::canonical(entry.path(), linkError);
-    if (!linkError && Below(target, data)) continue;
-    const String name = FromUtf8(entry.path().string());
-    throw Exception(u"The company's file " + name + u" is a link to " +
-                    (linkError ? String(u"a file that does not exist")
-                               : FromUtf8(target.string())) +
-                    u", outside the data folder " + dataFolder +
-                    u"; nothing of the company was read or changed.");
+  const fs::path company = NativePath(ExcludeTrailingPathDelimiter(companyFolder));
+  CheckFolder(u"The company's folder ", company, data, dataFolder);
+  CheckEntries(u"The company's file ", company, data, dataFolder);
+  // The shared files the run writes beside the companies' own.
+  const String shared = IncludeTrailingPathDelimiter(dataFolder);
+  for (const String& name : {String(u"SYSTEM"), String(u"COMMON")}) {
+    const fs::path folder = NativePath(ResolvePath(shared + name));
+    CheckFolder(u"The data folder ", folder, data, dataFolder);
+    CheckEntries(u"The shared file ", folder, data, dataFolder);
   }
 }
 

@@ -6,8 +6,10 @@
 
 namespace brennic {
 
-// Throws Exception naming the first entry of companyFolder that is a symbolic link whose target
-// lies outside dataFolder (or leads nowhere). A link that stays inside the data folder passes.
+// Throws Exception naming the first symbolic link whose target lies outside dataFolder (or leads
+// nowhere): companyFolder itself, an entry at any depth of it, or of the data folder's SYSTEM and
+// COMMON folders (the files the run writes beside the company's own). A link that stays inside
+// the data folder passes.
 void CheckLinksStayInsideData(const String& companyFolder, const String& dataFolder);
 
 }  // namespace brennic

@@ -18,10 +18,11 @@ TIniFileCheck Refused(const String& fileName, const char16_t* what) {
           u"\"" + fileName + u"\" is " + what + u", not an ini file; nothing was read or written."};
 }
 
-// Control bytes other than tab, line ends and form feed do not occur in text.
-bool IsBinary(const std::string& bytes) {
-  for (unsigned char c : bytes) {
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') return true;
+// Control characters other than tab, line ends and form feed do not occur in text. Looked for in
+// the decoded text: a UTF-16 file's bytes hold zeros between its characters.
+bool IsBinary(const String& text) {
+  for (const char16_t c : text) {
+    if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') return true;
   }
   return false;
 }
@@ -59,8 +60,9 @@ TIniFileCheck CheckIniFile(const String& fileName) {
                                                      u"\" cannot be read: " +
                                                      FromUtf8(std::strerror(error)) + u"."};
   }
-  if (IsBinary(bytes)) return Refused(fileName, u"a file of binary bytes");
-  if (!HasSectionOrIsBlank(DecodeText(bytes).text)) {
+  const String text = DecodeText(bytes).text;
+  if (IsBinary(text)) return Refused(fileName, u"a file of binary bytes");
+  if (!HasSectionOrIsBlank(text)) {
     return Refused(fileName, u"a text without sections");
   }
   return {};

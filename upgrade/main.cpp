@@ -1,4 +1,5 @@
 // The brennic program.
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 int main(int argc, char** argv) {
   using namespace brennic;
   InstallStopRequestHandlers();
+  // A console that goes away (`brennic ... | head`) must not end the run half-way: what cannot
+  // be written is dropped, and the run goes on to its log and its own exit code.
+  std::signal(SIGPIPE, SIG_IGN);
   InstallVocabulary();
   InstallWebServiceContracts();
   InstallMenus();

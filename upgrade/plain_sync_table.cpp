@@ -1,5 +1,7 @@
 #include "upgrade/plain_sync_table.h"
 
+#include <algorithm>
+
 #include "db/database_error.h"
 #include "db/table_registry.h"
 #include "engine/engine_codes.h"
@@ -20,16 +22,29 @@ bool SortsByCollatingSequence(const TKeySegmentSpec& segment) {
 
 }  // namespace
 
-std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
+std::vector<uint8_t> TPlainSyncTable::Stat(uint32_t& length) {
   CheckTableActive();
   std::vector<uint8_t> stat(engine::kStatBufferSize, 0);
-  uint32_t length = static_cast<uint32_t>(stat.size());
+  length = static_cast<uint32_t>(stat.size());
   KeyBufferType key;
   const int16_t status = BtrieveTableCall(engine::kOpStat, stat.data(), length, key.bytes, 0);
   if (status != 0) {
     RaiseDatabaseError(u"Status error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
                        status);
   }
+  return stat;
+}
+
+int32_t TPlainSyncTable::StoredRecordCount() {
+  uint32_t length = 0;
+  const std::vector<uint8_t> stat = Stat(length);
+  return static_cast<int32_t>(stat[6] | (stat[7] << 8) | (stat[8] << 16) |
+                              (static_cast<uint32_t>(stat[9]) << 24));
+}
+
+std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
+  uint32_t length = 0;
+  const std::vector<uint8_t> stat = Stat(length);
   std::vector<TIndexSpec> specs(stat[4]);
   size_t at = engine::kStatFileSpecSize;
   bool collating = false;
@@ -84,6 +99,67 @@ void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
   // A reopen alone keeps the fields and their key lists as they were.
   CloseAndFreeFields();
   Open();
+}
+
+void TPlainSyncTable::RaiseStatus(const char16_t* what, int16_t status) {
+  RaiseDatabaseError(String(what) + u" error %d in table \"%s\"",
+                     {int32_t{status}, DirectoryAndName()}, status);
+}
+
+uint32_t TPlainSyncTable::EnginePositionOrRaise() {
+  uint8_t bytes[4] = {};
+  uint32_t length = sizeof bytes;
+  KeyBufferType key;
+  const int16_t status = BtrieveTableCall(engine::kOpGetPosition, bytes, length, key.bytes, 0);
+  if (status != 0) RaiseStatus(u"Get position", status);
+  return static_cast<uint32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                               (static_cast<uint32_t>(bytes[3]) << 24));
+}
+
+bool TPlainSyncTable::StepRecord(bool first, std::vector<uint8_t>& buffer, uint32_t& length,
+                                 uint32_t& position) {
+  CheckTableActive();
+  // Room for the longest record the file can hold; the buffer only ever grows.
+  const size_t room = RecFixedSize() + (VarRec() ? engine::kMaxVariableTail : 0);
+  if (buffer.size() < room) buffer.resize(room);
+  length = static_cast<uint32_t>(buffer.size());
+  KeyBufferType key;
+  const int16_t status = BtrieveTableCall(first ? engine::kOpStepFirst : engine::kOpStepNext,
+                                          buffer.data(), length, key.bytes, 0);
+  if (status == engine::kStatusEndOfFile) return false;
+  if (status != 0) RaiseStatus(first ? u"Step first" : u"Step next", status);
+  position = EnginePositionOrRaise();
+  return true;
+}
+
+std::vector<uint32_t> TPlainSyncTable::RecordPositions() {
+  std::vector<uint32_t> positions;
+  std::vector<uint8_t> buffer;
+  uint32_t length = 0, position = 0;
+  for (bool first = true; StepRecord(first, buffer, length, position); first = false) {
+    positions.push_back(position);
+  }
+  return positions;
+}
+
+std::vector<uint32_t> TPlainSyncTable::KeyPositions(int32_t k) {
+  CheckTableActive();
+  std::vector<uint32_t> positions;
+  std::vector<uint8_t> record(RecRecordSize());
+  KeyBufferType key;
+  // The entry at 0 per cent of the key is its first one.
+  std::fill(record.begin(), record.begin() + 4, uint8_t{0});
+  uint32_t length = static_cast<uint32_t>(record.size());
+  int16_t status = BtrieveTableCall(engine::kOpGetByPercentage, record.data(), length, key.bytes,
+                                    static_cast<int8_t>(k));
+  while (status == 0) {
+    positions.push_back(EnginePositionOrRaise());
+    length = static_cast<uint32_t>(record.size());
+    status = BtrieveTableCall(engine::kOpGetNext, record.data(), length, key.bytes,
+                              static_cast<int8_t>(k));
+  }
+  if (status != engine::kStatusEndOfFile) RaiseStatus(u"Get next", status);
+  return positions;
 }
 
 std::unique_ptr<TPlainSyncTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,

@@ -45,6 +45,24 @@ class TPlainSyncTable : public TvqTable {
   // As CreateIndex: the file to itself, no transaction; raises on a refusal (a unique key over
   // equal values: 5). The table's fields and keys are read again afterwards.
   void AddIndex(const TIndexSpec& spec);
+
+  // The next record in the order of the records' positions, whatever the keys hold (the first
+  // one with first): its length bytes into buffer (grown to hold any record of the file) and its
+  // position. False at the end of the file; any other status raises. A copy reads its source
+  // this way, so that a record that a damaged key lost still comes along.
+  bool StepRecord(bool first, std::vector<uint8_t>& buffer, uint32_t& length,
+                  uint32_t& position);
+  // The record count the file keeps, read now (the table's own count is the one of its open).
+  int32_t StoredRecordCount();
+  // The positions of every record, in their order.
+  std::vector<uint32_t> RecordPositions();
+  // The positions that key k's entries name, in the key's order.
+  std::vector<uint32_t> KeyPositions(int32_t k);
+
+ private:
+  std::vector<uint8_t> Stat(uint32_t& length);
+  uint32_t EnginePositionOrRaise();
+  void RaiseStatus(const char16_t* what, int16_t status);
 };
 
 // folder: with or without a closing delimiter. tableDefName: empty = the registry's shared

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_insert_extended.h"
+#include "engine/engine_codes.h"
+#include "platform/exception.h"
+#include "platform/format.h"
 #include "upgrade/plain_sync_table.h"
 
 namespace brennic {
@@ -49,28 +53,98 @@ void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize)
   }
 }
 
-void CopyRecords(TvqTable& source, TvqTable& target, const TOnMessage& onMessage) {
+// A record the copy cannot place in the target: the copy stops, naming the record, and the
+// caller keeps the old table as it was.
+[[noreturn]] void RaiseUnplacedRecord(TPlainSyncTable& source, uint32_t position) {
+  throw Exception(Format(
+      u"The record at position %d of table \"%s\" has the value of a unique key that another "
+      u"record has (status %d): it cannot be copied, and the table stays as it was.",
+      {static_cast<int64_t>(position), source.Directory() + source.TableName(),
+       int32_t{engine::kStatusDuplicateKey}}));
+}
+
+bool IsDuplicateKey(const EvqDatabaseError& error) {
+  return error.ErrorNumber() == engine::kStatusDuplicateKey;
+}
+
+// A batch goes in whole or not at all: when the engine refuses it for a duplicate, its records
+// go in one by one until the one that cannot be placed.
+void PostBatch(TPlainSyncTable& source, TPlainSyncTable& target, TTableInsertExtended& batch,
+               std::vector<uint32_t>& positions, uint32_t copySize) {
+  try {
+    batch.Post();
+  } catch (const EvqDatabaseError& error) {
+    if (!IsDuplicateKey(error)) throw;
+    for (const uint32_t position : positions) {
+      source.GotoBookmark(position);
+      TTableInsertExtended single(target);
+      single.InsertRecord(std::span<const uint8_t>(source.ActiveBuffer(), copySize));
+      try {
+        single.Post();
+      } catch (const EvqDatabaseError& each) {
+        if (IsDuplicateKey(each)) RaiseUnplacedRecord(source, position);
+        throw;
+      }
+    }
+    throw;
+  }
+  positions.clear();
+}
+
+// The source is read in the order of its records' positions, not along a key: a record that a
+// damaged index lost, or one whose unique key another record has, is not passed over.
+int32_t CopyRecords(TPlainSyncTable& source, TPlainSyncTable& target, const TOnMessage& onMessage) {
   const uint32_t copySize = std::min(source.RecFixedSize(), target.RecFixedSize());
   std::unique_ptr<TTableInsertExtended> batch;
   if (!target.VarRec()) batch = std::make_unique<TTableInsertExtended>(target);
-  int32_t n = 0;
-  for (source.First(); !source.Eof(); source.Next()) {
+  std::vector<uint32_t> batchPositions;
+  std::vector<uint8_t> record;
+  uint32_t length = 0, position = 0;
+  int32_t n = 0, copied = 0;
+  for (bool first = true; source.StepRecord(first, record, length, position); first = false) {
+    ++copied;
     if (onMessage && ++n % kMessageEvery == 0) {
       onMessage(u"Transfer record:", source.TableName(), target.TableName(), n);
     }
     if (batch) {
+      if (batch->RecordCount() == batch->MaxRecordCount()) {
+        PostBatch(source, target, *batch, batchPositions, copySize);
+      }
       // The batch zero-fills what a shorter source lacks.
-      batch->InsertRecord(std::span<const uint8_t>(source.ActiveBuffer(), copySize));
-    } else {
+      batch->InsertRecord(
+          std::span<const uint8_t>(record.data(), std::min(copySize, length)));
+      batchPositions.push_back(position);
+      continue;
+    }
+    // The memo text comes through the fields: the table's own buffer must hold the record.
+    source.GotoBookmark(position);
+    try {
       InsertVariableRecord(source, target, copySize);
+    } catch (const EvqDatabaseError& error) {
+      if (IsDuplicateKey(error)) RaiseUnplacedRecord(source, position);
+      throw;
     }
   }
-  if (batch) batch->Post();
+  if (batch) PostBatch(source, target, *batch, batchPositions, copySize);
+  return copied;
+}
+
+// Before the copy can replace anything it must hold every record of the source: the count the
+// source's file keeps, the records read and the records the target gained must agree.
+void CheckEveryRecordCame(TPlainSyncTable& source, TPlainSyncTable& target, int32_t targetBefore,
+                          int32_t copied) {
+  const int32_t sourceCount = source.StoredRecordCount();
+  const int32_t gained = target.StoredRecordCount() - targetBefore;
+  if (copied == sourceCount && gained == copied) return;
+  throw Exception(Format(
+      u"The copy of table \"%s\" holds %d records, the table %d (%d read): the table stays as "
+      u"it was.",
+      {source.Directory() + source.TableName(), gained, sourceCount, copied}));
 }
 
 }  // namespace
 
-void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTransaction,
+void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
   if (onMessage) onMessage(u"Transfering record:", String(), String(), 0);
   target.TakeStampRecordsOff();
@@ -82,10 +156,11 @@ void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTra
   // starts and recreated after it ends.
   const std::vector<TIndexSpec> saved = target.IndexSpecs();
   for (int32_t k = static_cast<int32_t>(saved.size()) - 1; k >= 1; --k) target.DropIndex(k);
+  const int32_t targetBefore = target.StoredRecordCount();
   TvqDatabase* database = target.Database();
   if (useTransaction) database->StartTransaction();
   try {
-    CopyRecords(source, target, onMessage);
+    CheckEveryRecordCame(source, target, targetBefore, CopyRecords(source, target, onMessage));
     if (useTransaction) database->Commit();
   } catch (...) {
     if (!useTransaction) throw;

@@ -9,7 +9,6 @@
 namespace brennic {
 
 class TPlainSyncTable;
-class TvqTable;
 
 // True only while the synchronisation converts the old point-of-sale memo table: the source's
 // memo text then leaves the copied fixed part.
@@ -18,10 +17,12 @@ extern bool PosMemoConversionMode;
 // The target's secondary keys are recreated with their numbers, segments, flags and collating
 // sequence. Each target record gets the first min(fixed sizes) bytes of its source record and zeros after
 // them; a variable-length target also gets the source's memo text when both have a memo field.
-// Raises on failure: without useTransaction the records inserted so far stay and the dropped
-// indexes are not recreated (callers copy into a fresh file that they discard); with it every
-// record is rolled back and the indexes are recreated.
-void TransferTableRecords(TvqTable& source, TPlainSyncTable& target, bool useTransaction,
+// The source is read by record position, every record of it. A record that cannot be placed
+// (its unique key is another's) raises, naming its position; so does a copy whose record count
+// is not the source's. Raises on failure: without useTransaction the records inserted so far
+// stay and the dropped indexes are not recreated (callers copy into a fresh file that they
+// discard); with it every record is rolled back and the indexes are recreated.
+void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage);
 
 }  // namespace brennic

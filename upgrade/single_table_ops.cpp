@@ -11,6 +11,7 @@
 #include "foundation/file_helpers.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "upgrade/index_check.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
@@ -87,7 +88,9 @@ String ReadTestTable(const String& fileName, TvqDatabase& database) {
     table->Open();
     for (table->First(); !table->Eof(); table->Next()) {
     }
+    String difference = IndexDifference(database, *table);
     table->Close();
+    return difference;
   } catch (const std::exception& error) {
     return ErrorText(error);
   }

@@ -30,7 +30,7 @@ constexpr char16_t kUsersBaseName[] = u"USERS";
 void CopyUserTableContents(TvqDatabase& database, const String& fromFile, const String& toFile,
                            const String& fromFolder, const String& toFolder) {
   try {
-    const std::unique_ptr<TvqTable> from = NewPlainSyncTable(database, fromFolder, fromFile);
+    const std::unique_ptr<TPlainSyncTable> from = NewPlainSyncTable(database, fromFolder, fromFile);
     from->Open();
     const std::unique_ptr<TPlainSyncTable> to = NewPlainSyncTable(database, toFolder, toFile);
     to->SetOpenMode(omEXCLUSIVE);

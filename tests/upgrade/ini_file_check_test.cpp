@@ -41,6 +41,7 @@ TEST(IniFileCheck, TellsUsableFilesFromRefusedOnes) {
       {"empty", "", V::kUsable},
       {"comments and blank lines only", "; nothing yet\n\n", V::kUsable},
       {"a UTF-8 byte order mark", "\xEF\xBB\xBF[A]\nk=v\n", V::kUsable},
+      {"UTF-16 with its byte order mark", std::string("\xFF\xFE[\0A\0]\0\n\0", 10), V::kUsable},
       {"a program's bytes",
        std::string("\x7F"
                    "ELF\x02\x01\x01\0\0\0",

@@ -319,6 +319,51 @@ TEST(Program, ACompanyFileLinkedOutOfTheDataFolderStopsTheCompany) {
   }
 }
 
+// The same rule for every link out of the data folder: a company folder that is one, a file at
+// any depth of it, and the shared SYSTEM and COMMON files the run writes (those stop every
+// company).
+TEST(Program, EveryLinkOutOfTheDataFolderStopsTheCompany) {
+  struct Case {
+    const char* name;
+    const char16_t* link;  // below the data folder
+    bool folder;           // the link leads to a folder
+    bool sharedFile;       // every company stops
+  };
+  for (const Case& c : {Case{"a company folder", u"Company/ABC", true, false},
+                        Case{"a file in a subfolder", u"Company/ABC/_Recovery_/Done_X.DAT", false,
+                             false},
+                        Case{"a linked subfolder", u"Company/ABC/SUB", true, false},
+                        Case{"a system file", u"SYSTEM/USERS.DAT", false, true},
+                        Case{"a common file", u"COMMON/IS/CURHEADS.DAT", false, true}}) {
+    SCOPED_TRACE(c.name);
+    ProgramFixture f;
+    f.AddCompany(u"DEF");
+    const test::TempDir outside;
+    const String target = outside.File(c.folder ? u"ABC" : u"FILE.DAT");
+    if (c.folder) {
+      ForceDirectories(target);
+      test::WriteBytes(target + u"/GECOMP.DAT", "");
+    } else {
+      test::WriteBytes(target, "outside");
+    }
+    f.AddCompany(u"ABC");
+    const String link = f.dir.File(u"Data/" + String(c.link));
+    std::filesystem::remove_all(NativePath(link));  // the company's own folder, in its case
+    ForceDirectories(ExtractFilePath(link));
+    std::filesystem::create_symlink(NativePath(target), NativePath(link));
+    EXPECT_EQ(f.Run({}), -1) << ToUtf8(f.console.out);
+    EXPECT_TRUE(Has(f.console.out, u" Update:ABC Error:")) << ToUtf8(f.console.out);
+    EXPECT_TRUE(Has(f.console.out, u" is a link to " + target)) << ToUtf8(f.console.out);
+    const auto opened = [&](const char16_t* company) {
+      return std::find(f.services.opened.begin(), f.services.opened.end(), company) !=
+             f.services.opened.end();
+    };
+    EXPECT_FALSE(opened(u"ABC"));
+    EXPECT_EQ(opened(u"DEF"), !c.sharedFile);
+    if (!c.folder) EXPECT_EQ(test::ReadBytes(target), "outside");
+  }
+}
+
 TEST(Program, AnOwnerLeftAsItWasIsWipedFromTheConsole) {
   ProgramFixture f;
   FakeCompanyData& abc = f.AddCompany(u"ABC");
@@ -352,10 +397,20 @@ TEST(Program, SetVersionChangesOnlyTheSubVersionUnderTheLock) {
   EXPECT_THAT(abc.journal, ElementsAre(u"open", u"lock", u"set 64=497", u"close", u"durable"));
 }
 
+// The company template's folder of the fixture's data folder, holding an empty file per name.
+void AddTemplates(ProgramFixture& f, std::initializer_list<const char16_t*> names) {
+  ForceDirectories(f.dir.File(u"Data/system/emptyDB/Company/Default/"));
+  // The dictionary's folder may be spelt SYSTEM already.
+  const String folder =
+      IncludeTrailingPathDelimiter(ResolvePath(f.dir.File(u"Data/system/emptyDB/Company/Default")));
+  for (const char16_t* name : names) test::WriteBytes(folder + name, "");
+}
+
 TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {
   ProgramFixture f;
   f.AddCompany(u"ABC");
   f.Dictionary().AddTable(10360, u"REBCMAT.DAT", u"");
+  AddTemplates(f, {u"ARCUST2.DAT", u"REBCMAT.DAT"});
   EXPECT_EQ(f.Run({u"-X:arcust2,rebcmat"}), 0);
   struct Case {
     String file;
@@ -367,6 +422,33 @@ TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {
                         Case{u"NOSUCH.DAT", false},
                         Case{u"REBCMAT.DAT", false}}) {  // "RE" files are never synchronised
     EXPECT_EQ(f.program->SyncValidFileName(c.file), c.valid) << ToUtf8(c.file);
+  }
+}
+
+// A name of -X that is no table of the company template synchronises nothing: the run says
+// which, visits no company and fails. Patterns of the selection are no names and pass.
+TEST(Program, AFileListNameThatIsNoTemplateTableStopsTheRun) {
+  struct Case {
+    const char16_t* list;
+    const char16_t* unknown;  // null: the run goes on
+  };
+  for (const Case& c : {Case{u"-X:ARCUST,NOPE", u"NOPE"}, Case{u"-X:arcust", nullptr},
+                        Case{u"-X:SUB/ARCUST", u"SUB/ARCUST"}, Case{u"-X:A..B,ARC*", nullptr}}) {
+    ProgramFixture f;
+    f.AddCompany(u"ABC");
+    AddTemplates(f, {u"ARCUST.DAT"});
+    const int32_t code = f.Run({c.list});
+    if (c.unknown == nullptr) {
+      EXPECT_EQ(code, 0) << ToUtf8(f.console.out);
+      EXPECT_FALSE(f.services.opened.empty()) << ToUtf8(c.list);
+      continue;
+    }
+    EXPECT_EQ(code, -1) << ToUtf8(c.list);
+    EXPECT_TRUE(Has(f.console.out, u"Error:-X names \"" + String(c.unknown) +
+                                       u"\", which is no table of the company template "))
+        << ToUtf8(f.console.out);
+    EXPECT_TRUE(f.services.opened.empty()) << ToUtf8(c.list);
+    EXPECT_FALSE(Has(f.console.out, u"OK.")) << ToUtf8(f.console.out);
   }
 }
 

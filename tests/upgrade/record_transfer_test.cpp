@@ -25,7 +25,7 @@ class RecordTransfer : public SyncTest {
     db.UserId = u"stamper";
     db.SetConnected(true);
     {
-      std::unique_ptr<TvqTable> from = NewPlainSyncTable(db, Company(), source);
+      std::unique_ptr<TPlainSyncTable> from = NewPlainSyncTable(db, Company(), source);
       std::unique_ptr<TPlainSyncTable> to = NewPlainSyncTable(db, Company(), target);
       from->SetOpenMode(omEXCLUSIVE);
       to->SetOpenMode(omEXCLUSIVE);

@@ -1,0 +1,58 @@
+#include "upgrade/index_check.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "db/table/table.h"
+#include "platform/filesystem.h"
+#include "platform/format.h"
+#include "upgrade/plain_sync_table.h"
+
+namespace brennic {
+namespace {
+
+// The first position that one list has and the other lacks (both sorted), 0 when none.
+uint32_t FirstUnmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+  auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (x == a.end() && y == b.end()) return 0;
+  if (x == a.end()) return *y;
+  if (y == b.end()) return *x;
+  return std::min(*x, *y);
+}
+
+}  // namespace
+
+String IndexDifference(TvqDatabase& database, TvqTable& table) {
+  const String path = table.FileName();
+  const String name = ExtractFileName(path);
+  // The raw file, read with the class's table id so that it opens under the same owner name.
+  std::unique_ptr<TPlainSyncTable> file = NewPlainSyncTable(
+      database, ExtractFilePath(path), name, table.TableDefFileName());
+  file->SetTableID(table.TableID());
+  file->SetOpenMode(omREADONLY);
+  file->Open();
+  const int32_t recordCount = file->AllRecordCount();
+  const std::vector<uint32_t> records = file->RecordPositions();
+  if (static_cast<int32_t>(records.size()) != recordCount) {
+    return Format(u"Read test failed: %s holds %d records, its record count says %d.",
+                  {name, static_cast<int64_t>(records.size()), recordCount});
+  }
+  for (int32_t k = 0; k < file->IndexCount(); ++k) {
+    std::vector<uint32_t> named = file->KeyPositions(k);
+    if (named.size() != records.size()) {
+      return Format(u"Read test failed: index %d of %s has %d entries for the file's %d records.",
+                    {k, name, static_cast<int64_t>(named.size()), recordCount});
+    }
+    if (k != 0) continue;
+    std::sort(named.begin(), named.end());
+    if (const uint32_t position = FirstUnmatched(named, records)) {
+      return Format(u"Read test failed: index 0 of %s does not name the file's records "
+                    u"(position %d).",
+                    {name, static_cast<int64_t>(position)});
+    }
+  }
+  return String();
+}
+
+}  // namespace brennic
