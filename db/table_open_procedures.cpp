@@ -139,15 +139,16 @@ bool FindMasterRecordById(int32_t id, TvqTable& master, bool, bool) {
     master.SetIndexNumber(indexNumber);
   };
   master.SetBoolProp(tbpDisableDoAfterScroll, true);
+  bool found = false;
   try {
     master.SetIndexNumber(0);
-    master.Findkey({Variant::Integer(id)});
+    found = master.Findkey({Variant::Integer(id)});
   } catch (...) {
     restore();
     throw;
   }
   restore();
-  return true;
+  return found;
 }
 
 // --- field display ---

@@ -100,8 +100,9 @@ void CheckPeriodIndex(int32_t index, const TvqField& field);  // 0 to 12
 // Zeroes the active record buffer and the read buffer.
 void ClearActiveRecordBuffers(TvqTable& table);
 // Id 0 empties master's buffers and answers false; otherwise master is looked up by its record
-// id on index 0 (error 4 in an editing state) and the answer is true, found or not. The index
-// and the after-scroll setting come back also on failure. asMessage and silent change nothing.
+// id on index 0 (error 4 in an editing state) and the answer is whether it was found (a miss
+// leaves master on no record). The index and the after-scroll setting come back also on
+// failure. asMessage and silent change nothing.
 bool FindMasterRecordById(int32_t id, TvqTable& master, bool asMessage = false,
                           bool silent = false);
 

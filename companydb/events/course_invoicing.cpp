@@ -154,7 +154,9 @@ TComboBox_Settled TvqDefaultDatabase::EMParticipantSettledType(int32_t bookingRe
   TvqTable& transactions = tables::ARTransTable(*this);
   transactions.SetIndexNumber(kTransactionsByCustomerInvoice);
   transactions.FindNearest({S(participantNumber), I(invoiceNumber)}, false);
-  if (transactions.Eof() || FieldText(transactions, u"Customer") != participantNumber ||
+  // The customer through its field: stored right-justified, the number given as typed.
+  if (transactions.Eof() || transactions.IsEmpty() ||
+      transactions.vqFieldByName(u"Customer")->Compare(S(participantNumber)) != 0 ||
       FieldInteger(transactions, u"InvoiceNumber") != invoiceNumber) {
     return TComboBox_Settled::_cbNotSettled;
   }

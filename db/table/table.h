@@ -821,6 +821,9 @@ class TvqTable : public DataSetCore,
   String KeyDescriptionText() const;
   bool KeyValuesMatch(const std::vector<Variant>& keyValues) const;
   void ClearActiveRecordBuffers();
+  // A search found nothing: no record shown, the ends kept or the table past one of them.
+  enum class NoRecordEnd { kKeep, kEnd, kStart };
+  void ShowNoRecord(NoRecordEnd end);
   bool BuildLocateKey(int32_t keyNumber, const std::vector<Variant>& keyValues,
                       KeyBufferType& key, std::vector<Variant>& keyed) const;
   // table_locks.cpp

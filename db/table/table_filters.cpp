@@ -243,6 +243,7 @@ void TvqTable::DeleteFilter(int index) {
 void TvqTable::ClearFilter() {
   fFilterList->Clear();
   fFiltered = false;
+  fGetRecordCount = -1;
   if (Active()) CursorPosChanged();
 }
 
@@ -272,6 +273,7 @@ void TvqTable::SystemDeleteFilter(TvqField* field, const Variant& value) {
 void TvqTable::ClearSystemFilter() {
   fSystemFilterList->Clear();
   fSystemFiltered = false;
+  fGetRecordCount = -1;
 }
 
 void TvqTable::AssignRangeAndFilter(TvqTable& clone) const {

@@ -1,6 +1,18 @@
 // Searches by key: exact (Findkey, FindKey, FindkeyValue), nearest (FindNearest, GotoNearest) and
-// by field names (Locate). Each leaves the found record as the only one in the read buffer; a
-// search by key that finds nothing leaves the table on no record (IsEmpty).
+// by field names (Locate). Each leaves the found record as the only one in the read buffer.
+//
+// The rule for a search that finds nothing, on every path: the table shows no record. Its record
+// buffer is zeroed (every field reads empty), IsEmpty() is true and the cursor stands nowhere,
+// so a later Edit inserts and a Delete fails instead of reaching the row shown before. The ends:
+//   - an exact search (Findkey, FindKey, FindkeyValue, Locate on the current index) leaves them
+//     as they were; the next move reads from the key that was sought;
+//   - a nearest search that meets no row stands past the end (Greater: Eof()) or before the start
+//     (not Greater: Bof()); Next from the end and Prior from the start find nothing, the other
+//     way reads the last row before or the first row after the key;
+//   - only Locate by fields that choose another index than the current one goes back to the
+//     record shown before, as long as that record is still there.
+// A right-justified key field is searched in the form the field writes (its width, its blanks):
+// assigning the value to the key field pads it, and Locate pads it the same way.
 #include <cstring>
 
 #include "db/database_error.h"
@@ -19,6 +31,18 @@ namespace brennic {
 void TvqTable::ClearActiveRecordBuffers() {
   if (ActiveBuffer()) std::memset(ActiveBuffer(), 0, fDatasetRecordBufferSize);
   std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), 0);
+}
+
+void TvqTable::ShowNoRecord(NoRecordEnd end) {
+  ResetReadAhead();
+  fGeModeNext = fGeModePrior = false;
+  if (end == NoRecordEnd::kKeep) {
+    ForgetActiveRecord();
+  } else {
+    ForgetActiveRecordAtEnd(end == NoRecordEnd::kEnd);
+  }
+  ClearActiveRecordBuffers();
+  RefreshCurrentSeqValue();
 }
 
 bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
@@ -43,10 +67,7 @@ bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
       }
       if (tooLong) {
         // Nothing is read: the table ends as after a key that is not found.
-        ResetReadAhead();
-        ForgetActiveRecord();
-        ClearActiveRecordBuffers();
-        RefreshCurrentSeqValue();
+        ShowNoRecord(NoRecordEnd::kKeep);
         return false;
       }
     }
@@ -90,11 +111,7 @@ bool TvqTable::GotoKey() {
     return true;
   }
   if (status == engine::kStatusKeyNotFound) {
-    // The cleared buffer is no record: the table shows none, so that a delete or edit of "the
-    // current record" cannot reach the row shown before the search.
-    ForgetActiveRecord();
-    ClearActiveRecordBuffers();
-    RefreshCurrentSeqValue();
+    ShowNoRecord(NoRecordEnd::kKeep);
     return false;
   }
   RaiseDatabaseError(u"Goto key error %d in table \"%s\"" + KeyDescriptionText(),
@@ -142,7 +159,7 @@ void TvqTable::GotoNearest(bool greater) {
       fCurRecIndex = fBufCount > 1 ? fBufCount - 1 : 0;
     }
     if (fBufCount == 0) {
-      RefreshCurrentSeqValue();
+      ShowNoRecord(greater ? NoRecordEnd::kEnd : NoRecordEnd::kStart);
     } else {
       if (!fFromFindNearest && !fRecordInReadBuffer && UseExtendedReads()) {
         InternalGotoBookmark(Get32(CurrentEntry() + 2));
@@ -316,15 +333,15 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
       return true;
     }
   }
-  fRecordInReadBuffer = false;
-  fBufCount = 0;
-  fMemoSize = 0;
-  RefreshCurrentSeqValue();
+  // The active buffer may hold the row after the key that was read to compare it: it is no
+  // record of this search.
+  ShowNoRecord(NoRecordEnd::kKeep);
   if (IndexNumberToLocate == -1 && keyNumber != fIndexNumber && remembered != 0) {
     try {
       DataSetCore::GotoBookmark(remembered);
     } catch (const Exception&) {
       // The remembered record is gone; the table stays without a current record.
+      ShowNoRecord(NoRecordEnd::kKeep);
     }
   }
   return false;

@@ -141,6 +141,14 @@ class DataSetCore {
   // The buffer no longer holds a record (a search that found nothing cleared it): the dataset is
   // empty until the next read; the ends and the cursor stay as they were.
   void ForgetActiveRecord() { fRecordCount = 0; }
+  // As ForgetActiveRecord, the dataset then standing past its end (atEnd) or before its start:
+  // a move away from that end reads from the key the search left behind.
+  void ForgetActiveRecordAtEnd(bool atEnd) {
+    fRecordCount = 0;
+    fCurrentValid = false;
+    fEof = atEnd;
+    fBof = !atEnd;
+  }
   virtual TBookmarkFlag GetBookmarkFlag(TRecordBuffer buffer) const = 0;
   virtual void SetBookmarkFlag(TRecordBuffer buffer, TBookmarkFlag flag) = 0;
   virtual TBookmark GetBookmarkData(TRecordBuffer buffer) const = 0;

@@ -81,10 +81,9 @@ void BaseRawLineTable::SyncMasterToLine() {
 
 void BaseRawLineTable::FindMasterHead(int32_t headId) {
   BaseHeadTable& master = *fMasterTable;
-  FindMasterRecordById(headId, master, fShowInformationBoxNotException, fDisableMasterCheck);
-  // The search answers true also when the head is missing and leaves the master on another head;
-  // that head's counters must not change for this line.
-  if (master.RecordId()->GetAsInteger() != headId) {
+  // A missing head leaves the master on no record: no head's counters change for this line.
+  if (!FindMasterRecordById(headId, master, fShowInformationBoxNotException, fDisableMasterCheck) ||
+      master.RecordId()->GetAsInteger() != headId) {
     fMasterRecords[headId] = 0;
     BlankMaster(headId);
     return;

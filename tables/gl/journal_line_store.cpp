@@ -23,15 +23,8 @@ namespace {
 constexpr int32_t kCodeVatBase = 1, kCodeVat = 2, kCodeVatAdded = 3;
 constexpr int32_t kMiscTypeInCurrency = 2;  // the head's JournalMiscType: amounts as entered
 constexpr int32_t kMemoAction = 0;
-constexpr size_t kSubAccountWidth = 12;
+constexpr int kSubAccountWidth = 12;
 constexpr double kZeroPercent = 0.0001;
-
-// Trailing blanks off, the rightmost 12 characters, blanks on the left up to 12.
-String RightAlignedSubAccount(const String& text) {
-  String trimmed = TrimRightChar(text, u' ');
-  if (trimmed.size() > kSubAccountWidth) trimmed = trimmed.substr(trimmed.size() - kSubAccountWidth);
-  return String(kSubAccountWidth - trimmed.size(), u' ') + trimmed;
-}
 
 String Text(const TvqField* field) { return field->GetAsString(); }
 
@@ -55,7 +48,8 @@ void TTableGLJournalLine::InternalPost() {
   const int32_t type = fObj->JournalType()->GetAsInteger();
   const String subAccount = Text(fObj->SubAccount());
   if ((type == gl::kCustomerJournal || type == gl::kVendorJournal) && !subAccount.empty()) {
-    QuietWrite(*this).Set(fObj->SubAccount(), Variant::Str(RightAlignedSubAccount(subAccount)));
+    QuietWrite(*this).Set(fObj->SubAccount(),
+                          Variant::Str(FromAnsi(RightAlignShort(ToAnsi(subAccount), kSubAccountWidth))));
   }
   TvqDefaultDatabase& company = Company();
   RunInTransaction(*Database(), [&] {

@@ -109,7 +109,8 @@ GLAccountObject* TTableGLJournalLine::GLAccountObj() {
 
 bool TTableGLJournalLine::AccountRowFound() {
   GLAccountObject* row = GLAccountObj();
-  return !fAccounts->Eof() &&
+  // A seek that found no row leaves the table on none, whose empty Number is no account.
+  return !fAccounts->IsEmpty() && !fAccounts->Eof() &&
          CompareTextIcelandic(row->Number()->GetAsString(), fObj->Account()->GetAsString()) == 0;
 }
 

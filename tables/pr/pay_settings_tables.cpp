@@ -192,6 +192,7 @@ TTablePrEstimatedSalaries::TTablePrEstimatedSalaries()
 
 void TTablePrEstimatedSalaries::DoCreateFields() {
   TBoundTable::DoCreateFields();
+  Obj()->Employee()->StringRJust = true;
   Obj()->Employee()->Viewid = IDTABLEGEEMPLOYEES;
   Obj()->Year()->Viewid = IDTABLEPRYEAR;
   for (int32_t month = 1; month <= 12; ++month) {

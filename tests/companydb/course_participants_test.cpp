@@ -314,9 +314,10 @@ TEST_F(CourseParticipants, TheSettlementOfTheParticipantsPostedInvoice) {
   line(p2, 1, head);
   line(p3, 2, head + 50);
   line(p4, 2, head);
-  Add(IDTABLEARTRANSACTIONS, {{u"Customer", S(u"P1")}, {u"InvoiceNumber", I(77)},
+  // The customer as the transaction class stores it: right-justified in 12.
+  Add(IDTABLEARTRANSACTIONS, {{u"Customer", S(u"          P1")}, {u"InvoiceNumber", I(77)},
                               {u"SettledType", I(2)}});
-  Add(IDTABLEARTRANSACTIONS, {{u"Customer", S(u"P4")}, {u"InvoiceNumber", I(78)},
+  Add(IDTABLEARTRANSACTIONS, {{u"Customer", S(u"          P4")}, {u"InvoiceNumber", I(78)},
                               {u"SettledType", I(1)}});
   using Settled = TComboBox_Settled;
   struct Case {

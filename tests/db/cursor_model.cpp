@@ -4,22 +4,30 @@
 
 namespace brennic::test {
 
+std::string RightJustifiedNum(const std::string& typed) {
+  const std::string head = typed.substr(0, kNumWidth);
+  return std::string(kNumWidth - head.size(), ' ') + head;
+}
+
 ModelKey CursorModel::KeyOf(const ModelRow& row, int onIndex) const {
   ModelKey key;
   key.pos = row.pos;
   if (onIndex == 0) key.numbers = {row.tableId, row.headId, row.seq};
-  if (onIndex == 1) key.text = row.name;
+  if (onIndex == kNameKey) key.text = row.name;
   if (onIndex == 2) key.numbers = {row.id};
+  if (onIndex == kNumKey) {
+    key.text = row.num;
+    key.numbers = {row.seq};
+  }
   return key;
 }
 
 int CursorModel::Compare(const ModelKey& a, const ModelKey& b, int onIndex) const {
-  if (onIndex == 1) {
+  if (onIndex == kNameKey || onIndex == kNumKey) {
     if (a.text != b.text) return a.text < b.text ? -1 : 1;
-  } else {
-    for (size_t i = 0; i < a.numbers.size() && i < b.numbers.size(); ++i) {
-      if (a.numbers[i] != b.numbers[i]) return a.numbers[i] < b.numbers[i] ? -1 : 1;
-    }
+  }
+  for (size_t i = 0; i < a.numbers.size() && i < b.numbers.size(); ++i) {
+    if (a.numbers[i] != b.numbers[i]) return a.numbers[i] < b.numbers[i] ? -1 : 1;
   }
   if (a.pos != b.pos) return a.pos < b.pos ? -1 : 1;
   return 0;
@@ -28,7 +36,7 @@ int CursorModel::Compare(const ModelKey& a, const ModelKey& b, int onIndex) cons
 bool CursorModel::InRange(const ModelRow& row) const {
   if (!rangeOn) return true;
   const ModelKey key = KeyOf(row, index);
-  if (index == 1) return key.text >= nameLow && key.text <= nameHigh;
+  if (index == kNameKey || index == kNumKey) return key.text >= nameLow && key.text <= nameHigh;
   for (size_t i = 0; i < key.numbers.size(); ++i) {
     if (i < rangeLow.size() && key.numbers[i] < rangeLow[i]) return false;
     if (i < rangeHigh.size() && key.numbers[i] > rangeHigh[i]) return false;

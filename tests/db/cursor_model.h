@@ -11,22 +11,29 @@
 namespace brennic::test {
 
 // MODEL.DAT: RecordId (0), TableId (4), HeadId (8), Seq (12), Amount (16), Name (20, 4-byte
-// text); 24 bytes. Key 0: TableId, HeadId, Seq (duplicates); key 1: Name (duplicates); key 2:
-// RecordId (unique). Duplicates are in the order of their record positions.
+// text), Num (24, 4-byte text, right-justified in 3); 28 bytes. Key 0: TableId, HeadId, Seq
+// (duplicates); key 1: Name (duplicates); key 2: RecordId (unique); key 3: Num, Seq
+// (duplicates). Duplicates are in the order of their record positions.
 struct ModelRow {
   uint32_t pos = 0;
   int32_t id = 0, tableId = 0, headId = 0, seq = 0, amount = 0;
   std::string name;
+  std::string num;  // as stored: right-justified in kNumWidth
   bool operator==(const ModelRow&) const = default;
 };
 
-constexpr int kModelKeyCount = 3;
+constexpr int kModelKeyCount = 4;
+constexpr int kNameKey = 1, kNumKey = 3;
+constexpr size_t kNumWidth = 3;
+// The stored form of a number: right-justified in kNumWidth.
+std::string RightJustifiedNum(const std::string& typed);
 constexpr int32_t kLowest = INT32_MIN, kHighest = INT32_MAX;
 
-// A key of one index as comparable values; texts are compared by their bytes.
+// A key of one index as comparable values; texts are compared by their bytes, before the
+// numbers.
 struct ModelKey {
   std::vector<int64_t> numbers;  // integer key fields
-  std::string text;              // the Name key
+  std::string text;              // the Name or Num key field
   uint32_t pos = 0;              // duplicates: the record position orders them
 };
 
@@ -39,7 +46,7 @@ class CursorModel {
   int index = 0;
   bool rangeOn = false;
   std::vector<int64_t> rangeLow, rangeHigh;   // integer indexes
-  std::string nameLow, nameHigh;             // the Name index
+  std::string nameLow, nameHigh;             // the Name and Num indexes (their text field)
   std::optional<int32_t> amountAtLeast;
   bool rejectNameC = false;
 

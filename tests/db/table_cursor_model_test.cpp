@@ -1,6 +1,7 @@
 // The table's cursor against a plain model of the same rows: seeded random sequences of ranges,
-// filters, index changes, moves, searches, edits, deletes and bookmarks on a file that holds the
-// rows of several table ids, with a second table object on the same file writing in between.
+// filters, index changes, moves, searches (some that miss, followed by moves, edits and
+// deletes), edits, deletes and bookmarks on a file that holds the rows of several table ids and
+// a right-justified number key, with a second table object on the same file writing in between.
 // After every call the file must hold exactly the model's rows; while no other object has written
 // since the walking table last positioned itself, its record and its ends must be the model's
 // too. After a write of the other object the walking table may show what it read before (its
@@ -20,7 +21,9 @@
 #include "db/table/table.h"
 #include "db/table_test_support.h"
 #include "engine/engine_codes.h"
+#include "platform/dataset/dataset_error.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 #include "support/dictionary_fixture.h"
 
 namespace brennic {
@@ -30,7 +33,7 @@ using test::CursorModel;
 using test::ModelKey;
 using test::ModelRow;
 
-constexpr uint16_t kModelRecordSize = 24;
+constexpr uint16_t kModelRecordSize = 28;
 constexpr int kOpsPerSequence = 40;
 
 int SequenceCount() {
@@ -46,15 +49,27 @@ void CreateModelFile(const String& dir, const String& fileName) {
   spec.keys = {{SegmentSpec{5, 4, dupMod, engine::kTypeInteger}, SegmentSpec{9, 4, dupMod, engine::kTypeInteger},
                 SegmentSpec{13, 4, dupMod, engine::kTypeInteger}},
                {SegmentSpec{21, 4, dupMod, engine::kTypeZString}},
-               {SegmentSpec{1, 4, 0, engine::kTypeInteger}}};
+               {SegmentSpec{1, 4, 0, engine::kTypeInteger}},
+               {SegmentSpec{25, 4, dupMod, engine::kTypeZString}, SegmentSpec{13, 4, dupMod, engine::kTypeInteger}}};
   test::CreateTableFiles(dir, fileName,
                          {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"TableId", 1004, 4, 4),
                           test::TabRecord(u"HeadId", 1004, 8, 4), test::TabRecord(u"Seq", 1004, 12, 4),
-                          test::TabRecord(u"Amount", 1004, 16, 4), test::TabRecord(u"Name", 1018, 20, 4)},
+                          test::TabRecord(u"Amount", 1004, 16, 4), test::TabRecord(u"Name", 1018, 20, 4),
+                          test::TabRecord(u"Num", 1018, 24, 4)},
                          spec);
 }
 
+// Num is a right-justified number, set up as the table classes set up their number keys.
+class ModelTable : public TvqTable {
+ public:
+  using TvqTable::TvqTable;
+
+ protected:
+  void DoCreateFields() override { vqFieldByName(u"Num")->StringRJust = true; }
+};
+
 std::string Narrow(const String& s) { return std::string(s.begin(), s.end()); }
+String Wide(const std::string& s) { return String(s.begin(), s.end()); }
 
 ModelRow Shown(TvqTable& t) {
   ModelRow row;
@@ -64,6 +79,7 @@ ModelRow Shown(TvqTable& t) {
   row.seq = t.vqFieldByName(u"Seq")->GetAsInteger();
   row.amount = t.vqFieldByName(u"Amount")->GetAsInteger();
   row.name = Narrow(t.vqFieldByName(u"Name")->GetAsString());
+  row.num = Narrow(t.vqFieldByName(u"Num")->GetAsString());
   return row;
 }
 
@@ -74,12 +90,14 @@ void SetFields(TvqTable& t, const ModelRow& row) {
   t.vqFieldByName(u"Seq")->SetAsInteger(row.seq);
   t.vqFieldByName(u"Amount")->SetAsInteger(row.amount);
   t.vqFieldByName(u"Name")->SetAsString(String(row.name.begin(), row.name.end()));
+  // As typed: the field right-justifies it.
+  t.vqFieldByName(u"Num")->SetAsString(Trim(Wide(row.num)));
 }
 
 std::string Describe(const ModelRow& r) {
   std::ostringstream out;
   out << "{id " << r.id << " t" << r.tableId << " h" << r.headId << " s" << r.seq << " a" << r.amount
-      << " " << r.name << " @" << r.pos << "}";
+      << " " << r.name << " n'" << r.num << "' @" << r.pos << "}";
   return out.str();
 }
 
@@ -163,7 +181,15 @@ class Sequence {
     row.seq = Pick(0, 2);
     row.amount = Pick(0, 99);
     row.name = std::string(1, static_cast<char>('A' + Pick(0, 3)));
+    row.num = test::RightJustifiedNum(std::to_string(Pick(1, 12)));
     return row;
+  }
+
+  // A stored number as a caller may give it: as typed, partly padded or as stored.
+  String NumForm(const std::string& stored) {
+    const String typed = Trim(Wide(stored));
+    const int form = Pick(1, 3);
+    return form == 1 ? typed : form == 2 ? u" " + typed : Wide(stored);
   }
 
   void Remember(const ModelRow& row) { fHistory[row.id].push_back(row); }
@@ -186,7 +212,8 @@ class Sequence {
   std::string OneOperation() {
     const int what = Pick(1, 100);
     // While a master drives the walker's range, calls that set the range or the index end the link.
-    const bool rangeCall = (what > 27 && what <= 43) || (what > 50 && what <= 53) || (what > 92 && what <= 96);
+    const bool rangeCall = (what > 27 && what <= 43) || (what > 50 && what <= 53) || (what > 81 && what <= 86) ||
+                           (what > 92 && what <= 96);
     if (fLinked && rangeCall) return Unlink();
     if (what > 92 && what <= 96) return LocateOp();
     if (what > 96) return MasterOp();
@@ -205,6 +232,7 @@ class Sequence {
     if (what <= 65) return InsertOp();
     if (what <= 71) return EditOp();
     if (what <= 81) return DeleteOp();
+    if (what <= 86) return FindNearestOp();
     return ForeignOp();
   }
 
@@ -307,6 +335,12 @@ class Sequence {
         fModel.rangeLow = {t, h, s};
         fModel.rangeHigh = {t, h, s2};
       }
+    } else if (fModel.index == test::kNumKey) {
+      const int a = Pick(1, 12), b = Pick(a, 12);
+      fModel.nameLow = test::RightJustifiedNum(std::to_string(a));
+      fModel.nameHigh = test::RightJustifiedNum(std::to_string(b));
+      start = {Variant::Str(NumForm(fModel.nameLow))};
+      end = {Variant::Str(NumForm(fModel.nameHigh))};
     } else if (fModel.index == 1) {
       const char a = static_cast<char>('A' + Pick(0, 3)), b = static_cast<char>(a + Pick(0, 'D' - a));
       fModel.nameLow = std::string(1, a);
@@ -349,7 +383,7 @@ class Sequence {
   // Tables have their controls disabled (no grid): an index change does not refresh, the record
   // stays and the next move reads on from it in the new order.
   std::string IndexOp() {
-    const int index = (fModel.index + Pick(1, 2)) % test::kModelKeyCount;
+    const int index = (fModel.index + Pick(1, test::kModelKeyCount - 1)) % test::kModelKeyCount;
     walker->SetIndexNumber(index);
     fModel.index = index;
     fModel.rangeOn = false;
@@ -426,6 +460,8 @@ class Sequence {
       values = {Variant::Integer(probe.tableId), Variant::Integer(probe.headId), Variant::Integer(probe.seq)};
     } else if (fModel.index == 1) {
       values = {Variant::Str(String(probe.name.begin(), probe.name.end()))};
+    } else if (fModel.index == test::kNumKey) {
+      values = {Variant::Str(NumForm(probe.num)), Variant::Integer(probe.seq)};
     } else {
       values = {Variant::Integer(probe.id)};
     }
@@ -453,6 +489,55 @@ class Sequence {
       fBufferEmpty = true;
     }
     return text;
+  }
+
+  // FindNearest on the first field of the current index, where no condition holds rows back: it
+  // ends any range, stands on the first row at or after the value (Greater) or the last at or
+  // before it, and when there is none shows no record at that end of the table.
+  std::string FindNearestOp() {
+    if (fModel.amountAtLeast || fModel.rejectNameC) return FindkeyOp();
+    const bool greater = Chance(50);
+    const ModelRow probe = Probe(40);
+    const int64_t fill = greater ? test::kLowest : test::kHighest;
+    Variant value;
+    ModelKey key;
+    if (fModel.index == 0) {
+      value = Variant::Integer(probe.tableId);
+      key.numbers = {probe.tableId, fill, fill};
+    } else if (fModel.index == test::kNameKey) {
+      value = Variant::Str(Wide(probe.name));
+      key.text = probe.name;
+    } else if (fModel.index == 2) {
+      value = Variant::Integer(probe.id);
+      key.numbers = {probe.id};
+    } else {
+      value = Variant::Str(NumForm(probe.num));
+      key.text = probe.num;
+      key.numbers = {fill};
+    }
+    key.pos = greater ? 0 : UINT32_MAX;
+    const bool found = walker->FindNearest({value}, greater);
+    fModel.rangeOn = false;
+    const ModelRow* to = greater ? fModel.VisibleAfter(key) : fModel.VisibleBefore(key);
+    const bool same = to && (fModel.index == 0                ? to->tableId == probe.tableId
+                             : fModel.index == test::kNameKey ? to->name == probe.name
+                             : fModel.index == 2              ? to->id == probe.id
+                                                              : to->num == probe.num);
+    std::string text = std::string("FindNearest ") + (greater ? "> " : "< ") + Describe(probe) +
+                       (found ? " found" : " not found");
+    if (found != same) fMismatch = "FindNearest answered " + std::to_string(found);
+    if (to) {
+      SettleOn(to);
+      return text;
+    }
+    fSynced = true;
+    fBlank = true;
+    fCurPos = 0;
+    fSeekKey = key;
+    fBufferEmpty = true;
+    fBof = !greater;
+    fEof = greater;
+    return text + " (no row)";
   }
 
   std::string BookmarkOp() {
@@ -511,12 +596,15 @@ class Sequence {
 
   // The walker's own edit of the record it shows; it must reach that record as stored or fail.
   std::string EditOp() {
+    if (fBlank && fSynced) return EditAfterAMiss();
     if (fBlank || walker->IsEmpty() || (fSynced && !Current())) return "no edit";
     const ModelRow shown = Shown(*walker);
     const uint32_t pos = walker->GetBookmark();
     if (shown.id == 0) return "no edit";
-    const int field = Pick(1, 4);
-    const int value = field == 4 ? Pick(0, 3) : Pick(field == 1 ? 0 : 1, field == 1 ? 99 : 4);
+    const int field = Pick(1, 5);
+    const int value = field == 4   ? Pick(0, 3)
+                      : field == 5 ? Pick(1, 12)
+                                   : Pick(field == 1 ? 0 : 1, field == 1 ? 99 : 4);
     const bool cancel = Chance(15);
     std::string text = "Edit id " + std::to_string(shown.id) + " field " + std::to_string(field) + "=" +
                        std::to_string(value) + (cancel ? " cancelled" : "");
@@ -526,9 +614,12 @@ class Sequence {
       TvqField* target = walker->vqFieldByName(field == 1   ? u"Amount"
                                                : field == 2 ? u"HeadId"
                                                : field == 3 ? u"Seq"
-                                                            : u"Name");
+                                               : field == 4 ? u"Name"
+                                                            : u"Num");
       if (field == 4) {
         target->SetAsString(String(1, static_cast<char16_t>(u'A' + value)));
+      } else if (field == 5) {
+        target->SetAsString(NumForm(test::RightJustifiedNum(std::to_string(value))));
       } else {
         target->SetAsInteger(value);
       }
@@ -550,13 +641,39 @@ class Sequence {
       if (field == 2) row.headId = value;
       if (field == 3) row.seq = value;
       if (field == 4) row.name = std::string(1, static_cast<char>('A' + value));
+      if (field == 5) row.num = test::RightJustifiedNum(std::to_string(value));
       Remember(row);
     }
     SettleOn(fModel.ByPos(pos));
     return text;
   }
 
+  // After a search that found nothing the table shows no record: an edit inserts, and where
+  // the cancelled insert leaves the table is not modelled.
+  std::string EditAfterAMiss() {
+    if (!walker->IsEmpty()) {
+      fMismatch = "a search that found nothing left a record to edit";
+      return "Edit after a miss";
+    }
+    walker->Edit();
+    if (walker->State() != dsInsert) fMismatch = "an edit after a search that found nothing edits a record";
+    walker->Cancel();
+    fSynced = false;
+    return "Edit after a miss (inserts, cancelled)";
+  }
+
+  std::string DeleteAfterAMiss() {
+    try {
+      walker->Delete();
+    } catch (const EDatabaseError&) {
+      return "Delete after a miss (refused)";
+    }
+    fMismatch = "a delete after a search that found nothing did not fail";
+    return "Delete after a miss";
+  }
+
   std::string DeleteOp() {
+    if (fBlank && fSynced) return DeleteAfterAMiss();
     if (fBlank || walker->IsEmpty() || (fSynced && !Current())) return "no delete";
     const ModelRow shown = Shown(*walker);
     const uint32_t pos = walker->GetBookmark();
@@ -609,21 +726,25 @@ class Sequence {
   // Locate searches on the index its fields name, ignoring the range and the conditions; a
   // search that finds nothing leaves the table where it is not modelled.
   std::string LocateOp() {
-    const bool byId = Chance(50);
+    const int by = Pick(1, 3);  // 1 RecordId, 2 TableId and HeadId, 3 Num
+    const bool byId = by == 1;
     const ModelRow probe = Probe(20);
     const bool found =
-        byId ? walker->Locate(u"RecordId", {Variant::Integer(probe.id)})
-             : walker->Locate(u"TableId;HeadId", {Variant::Integer(probe.tableId), Variant::Integer(probe.headId)});
+        by == 1   ? walker->Locate(u"RecordId", {Variant::Integer(probe.id)})
+        : by == 2 ? walker->Locate(u"TableId;HeadId", {Variant::Integer(probe.tableId), Variant::Integer(probe.headId)})
+                  : walker->Locate(u"Num", {Variant::Str(NumForm(probe.num))});
     const ModelRow* match = nullptr;
     for (const ModelRow& row : fModel.rows) {
-      const bool same = byId ? row.id == probe.id : row.tableId == probe.tableId && row.headId == probe.headId;
+      const bool same = by == 1   ? row.id == probe.id
+                        : by == 2 ? row.tableId == probe.tableId && row.headId == probe.headId
+                                  : row.num == probe.num;
       if (!same) continue;
-      const int onIndex = byId ? 2 : 0;
+      const int onIndex = by == 1 ? 2 : by == 2 ? 0 : test::kNumKey;
       if (!match || fModel.Compare(fModel.KeyOf(row, onIndex), fModel.KeyOf(*match, onIndex), onIndex) < 0) {
         match = &row;
       }
     }
-    const std::string text = std::string("Locate ") + (byId ? "RecordId " : "TableId;HeadId ") + Describe(probe) +
+    const std::string text = std::string("Locate ") + (by == 1 ? "RecordId " : by == 2 ? "TableId;HeadId " : "Num ") + Describe(probe) +
                              (found ? " found" : " not found");
     if (found != (match != nullptr)) {
       fMismatch = "Locate answered " + std::to_string(found);
@@ -730,6 +851,9 @@ class Sequence {
     if (fModel.index == 0) {
       row->tableId = 4;
       writer->vqFieldByName(u"TableId")->SetAsInteger(row->tableId);
+    } else if (fModel.index == test::kNumKey) {
+      row->num = test::RightJustifiedNum("99");
+      writer->vqFieldByName(u"Num")->SetAsString(u"99");
     } else {
       row->name = "E";
       writer->vqFieldByName(u"Name")->SetAsString(u"E");
@@ -778,6 +902,7 @@ class Sequence {
           << fEof << "\n";
     }
     if (fBlank) {
+      if (hasRecord) out << "a failed search left the table on a record\n";
       if (shown.id != 0) out << "a failed search left " << Describe(shown) << " showing\n";
     } else if (const ModelRow* row = Current()) {
       ModelRow s = shown;
@@ -812,7 +937,12 @@ TEST_F(TableCursorModel, RandomSequencesKeepTheTableAndTheFileInStepWithTheModel
     std::string failure;
     bool passed = false;
     try {
-      Sequence sequence(Dir(), [this](const String& f) { return NewTable(f); }, seed, fileName);
+      const auto newTable = [this](const String& f) -> std::unique_ptr<TvqTable> {
+        auto table = std::make_unique<ModelTable>(&db);
+        table->SetTableName(f);
+        return table;
+      };
+      Sequence sequence(Dir(), newTable, seed, fileName);
       sequence.fSpy = spy.get();
       passed = sequence.Run(kOpsPerSequence, failure);
     } catch (const Exception& e) {

@@ -212,9 +212,12 @@ TEST_F(TableFilters, ConditionsAreChangedDeletedAndClearedAndMustBelongToTheTabl
   EXPECT_EQ(table->FilterCount(), 0);
   EXPECT_EQ(table->GetRecordCount(), 70);
   table->Filter(F(*table, u"Grp"), 3, Eq, false);
+  table->SetFiltered(true);
+  EXPECT_EQ(table->GetRecordCount(), 10);
   table->ClearFilter();
   EXPECT_FALSE(table->Filtered());
   EXPECT_EQ(table->FilterCount(), 0);
+  EXPECT_EQ(table->GetRecordCount(), 70) << "the count of the cleared condition was kept";
 
   table->SystemFilter(F(*table, u"Grp"), Variant::Integer(3), Eq, false);
   table->SystemFilter(F(*table, u"Grp"), Variant::Integer(4), Eq, true);
@@ -224,6 +227,7 @@ TEST_F(TableFilters, ConditionsAreChangedDeletedAndClearedAndMustBelongToTheTabl
   EXPECT_EQ(table->GetRecordCount(), 10);
   table->ClearSystemFilter();
   EXPECT_FALSE(table->SystemFiltered());
+  EXPECT_EQ(table->GetRecordCount(), 70) << "the count of the cleared system condition was kept";
 }
 
 // Only the comparisons the engine has a code for make a condition; the others are refused at

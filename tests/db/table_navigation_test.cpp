@@ -372,44 +372,70 @@ TEST_F(TableNavigation, AHandledExceptionGoesOnToTheCaller) {
 }
 
 // A search that finds nothing shows no record, so that nothing done to "the current record"
-// afterwards reaches the row that was shown before it.
+// afterwards reaches the row that was shown before it; a nearest search that meets no row stands
+// at the end it ran into, and the move the other way reads from the key it sought.
 TEST_F(TableNavigation, ASearchThatFindsNothingLeavesTheTableOnNoRecord) {
   const struct {
     const char* name;
     std::function<bool(TvqTable&)> search;
+    bool bof, eof;
+    int32_t afterNext, afterPrior;  // the row a move then reads, 0 for none
   } cases[] = {
-      {"a key that is not there", [](TvqTable& t) { return t.Findkey({Variant::Integer(44)}); }},
+      {"a key that is not there", [](TvqTable& t) { return t.Findkey({Variant::Integer(44)}); }, false,
+       false, 0, 10},
       {"a key text longer than its field",
        [](TvqTable& t) {
          t.SetIndexNumber(1);
          return t.Findkey({Variant::Integer(4), Variant::Str(u"ABCDEFGHIJKLMNOP")});
-       }},
-      {"nearest past the last key",
-       [](TvqTable& t) { return t.FindNearest({Variant::Integer(99)}, true); }},
+       },
+       false, false, -1, -1},
+      {"nearest past the last key", [](TvqTable& t) { return t.FindNearest({Variant::Integer(99)}, true); },
+       false, true, 0, 10},
       {"nearest before the first key",
-       [](TvqTable& t) { return t.FindNearest({Variant::Integer(0)}, false); }},
+       [](TvqTable& t) { return t.FindNearest({Variant::Integer(0)}, false); }, true, false, 1, 0},
+      {"a located value between two keys",
+       [](TvqTable& t) {
+         t.SetIndexNumber(1);
+         return t.Locate(u"Grp;Code", {Variant::Integer(4), Variant::Str(u"C00006X")});
+       },
+       false, false, -1, -1},
+      {"a located value past the last key",
+       [](TvqTable& t) { return t.Locate(u"RecordId", {Variant::Integer(44)}); }, false, false, -1, -1},
       {"an empty range",
        [](TvqTable& t) {
          t.SetRange({Variant::Integer(50)}, {Variant::Integer(60)});
          t.First();
          return !t.IsEmpty();
-       }},
+       },
+       true, true, 0, 0},
   };
   const std::vector<int32_t> allIds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CreateSample(10);
-    auto table = NewTable();
-    table->Open();
-    table->First();
-    table->Next();
-    table->Next();
-    ASSERT_FALSE(c.search(*table));
-    EXPECT_TRUE(table->IsEmpty());
-    EXPECT_THROW(table->Delete(), EDatabaseError);
-    table->CancelRange();
-    table->SetIndexNumber(0);
-    EXPECT_EQ(WalkIds(*table, true), allIds) << "a row went with the search that found nothing";
+    for (const int move : {0, 1, -1}) {
+      SCOPED_TRACE(std::string(c.name) + ", then move " + std::to_string(move));
+      const int32_t expected = move > 0 ? c.afterNext : c.afterPrior;
+      if (move != 0 && expected < 0) continue;
+      CreateSample(10);
+      auto table = NewTable();
+      table->Open();
+      table->First();
+      table->Next();
+      table->Next();
+      ASSERT_FALSE(c.search(*table));
+      EXPECT_TRUE(table->IsEmpty());
+      EXPECT_EQ(table->Bof(), c.bof);
+      EXPECT_EQ(table->Eof(), c.eof);
+      EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), 0) << "the fields show an old row";
+      if (move != 0) {
+        move > 0 ? table->Next() : table->Prior();
+        EXPECT_EQ(table->IsEmpty(), expected == 0);
+        EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), expected);
+      }
+      if (table->IsEmpty()) EXPECT_THROW(table->Delete(), EDatabaseError);
+      table->CancelRange();
+      table->SetIndexNumber(0);
+      EXPECT_EQ(WalkIds(*table, true), allIds) << "a row went with the search that found nothing";
+    }
   }
 }
 

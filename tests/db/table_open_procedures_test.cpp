@@ -174,7 +174,11 @@ TEST_F(OpenProcedures, AMasterByIdZeroIsEmptiedAndAnEditedOneRefused) {
   EXPECT_TRUE(FindMasterRecordById(2, *master));
   EXPECT_EQ(master->vqFieldByName(u"RecordId")->GetAsInteger(), 2);
   EXPECT_EQ(master->IndexNumber(), 1);
-  EXPECT_TRUE(FindMasterRecordById(9, *master));  // not found is still true
+  // A miss is told, and the master shows no record to be taken for the one sought.
+  EXPECT_FALSE(FindMasterRecordById(9, *master));
+  EXPECT_TRUE(master->IsEmpty());
+  EXPECT_EQ(master->IndexNumber(), 1);
+  EXPECT_TRUE(FindMasterRecordById(2, *master));
   EXPECT_FALSE(FindMasterRecordById(0, *master));
   EXPECT_EQ(master->vqFieldByName(u"RecordId")->GetAsInteger(), 0);
   master->Insert();

@@ -9,13 +9,16 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/variant.h"
+#include "support/class_justified.h"
 
 namespace brennic::test {
 
 using FieldValues = std::initializer_list<std::pair<const char16_t*, Variant>>;
 
-// Inserts and posts the row; its RecordId (0 for a table without one, a line table).
+// Inserts and posts the row; its RecordId (0 for a table without one, a line table). A table
+// opened by id writes its keys as its class would.
 inline int32_t InsertRowInto(TvqTable& table, FieldValues values) {
+  JustifyAsItsClass(table);
   table.Insert();
   for (const auto& [field, value] : values) table.vqFieldByName(field)->SetAsVariant(value);
   table.Post();

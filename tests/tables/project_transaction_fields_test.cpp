@@ -113,7 +113,8 @@ TEST_F(ProjectTransactionFields, TheNamesComeFromTheRowsTheTransactionNames) {
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(ToUtf8(e.field));
-    EXPECT_EQ(trans->vqFieldByName(e.field, true)->GetAsString(), e.value);
+    // Owner copies the job's right-justified number.
+    EXPECT_EQ(Trim(trans->vqFieldByName(e.field, true)->GetAsString()), e.value);
   }
   EXPECT_EQ(Trim(trans->vqFieldByName(u"CustomerReceive", true)->GetAsString()), u"C2");
 }

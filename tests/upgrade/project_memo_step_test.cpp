@@ -62,12 +62,15 @@ class ProjectLineMemos : public ::testing::Test {
                                         u"INTRANS", u"INITEMS", u"GEEMPL", u"INCPWH", u"CURHEADS", u"USERS"}) {
     const auto lines = alfa.database.Factory<TTablePjJournalLine>();
     const auto posted = alfa.database.Factory<TTablePjPostedJournalLine>();
-    AddLine(*lines, 5, 101, 1);
-    AddLine(*lines, 5, 102, 2);
-    AddLine(*lines, 5, 103, 3);
+    // Changed after the release stamp the tests write: walked. (Stamped now, they would lie
+    // before it, and a walk from the stamp on would not reach them.)
+    const TDateTime changed = EncodeDate(2030, 1, 1);
+    AddLine(*lines, 5, 101, 1, changed);
+    AddLine(*lines, 5, 102, 2, changed);
+    AddLine(*lines, 5, 103, 3, changed);
     // Changed before release 504 could have written wrong keys: left alone.
     AddLine(*lines, 8, 101, 1, EncodeDate(2021, 12, 1));
-    AddLine(*posted, 5, 101, 4);
+    AddLine(*posted, 5, 101, 4, changed);
     AddMemo(kLines, 5, 101, u"fyrsta");
     AddMemo(kLines, 5, 102, u"önnur");
     AddMemo(kLines, 5, 777, u"villulaus");  // no line has this identifier

@@ -1,0 +1,63 @@
+#include "support/class_justified.h"
+
+#include <map>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "db/field/field.h"
+#include "db/table/table.h"
+#include "db/table_class_registry.h"
+#include "db/table_registry.h"
+
+namespace brennic::test {
+namespace {
+
+struct Justification {
+  String name;
+  bool right = false, left = false;
+  uint8_t maxInputLength = 0;
+};
+
+// Read once per table id from an instance of the class opened on the same database.
+std::vector<Justification> ClassJustification(TvqTable& table) {
+  static std::map<int32_t, std::vector<Justification>> known;
+  const auto found = known.find(table.TableID());
+  if (found != known.end()) return found->second;
+  std::vector<Justification> fields;
+  const TableClassInfo* info = TableClassForTableId(table.TableID());
+  if (info != nullptr && info->create != nullptr) {
+    std::unique_ptr<TvqTable> model(info->create());
+    model->SetDatabase(table.Database());
+    try {
+      model->Open();
+      for (int i = 0; i < model->vqFieldCount(); ++i) {
+        const TvqField& f = *model->vqFields(i);
+        if (f.StringRJust || f.StringLJust) {
+          fields.push_back({f.FieldName(), f.StringRJust, f.StringLJust, f.MaxInputLength});
+        }
+      }
+      model->Close();
+    } catch (const Exception&) {
+      // A class that needs files the fixture did not make: its rows stay as given, and the
+      // answer is not kept, so that a fixture with those files learns it.
+      return fields;
+    }
+  }
+  return known.emplace(table.TableID(), std::move(fields)).first->second;
+}
+
+}  // namespace
+
+void JustifyAsItsClass(TvqTable& table) {
+  if (typeid(table) != typeid(TvqTable) || table.TableID() == 0) return;
+  for (const Justification& j : ClassJustification(table)) {
+    TvqField* field = table.vqFindField(j.name);
+    if (field == nullptr) continue;
+    field->StringRJust = j.right;
+    field->StringLJust = j.left;
+    field->MaxInputLength = j.maxInputLength;
+  }
+}
+
+}  // namespace brennic::test
