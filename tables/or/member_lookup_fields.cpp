@@ -18,6 +18,7 @@
 #include "records/definitions/generated/or_records.h"
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/ge/communication_tables.h"
+#include "tables/index_layout_check.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/or/member_workplace.h"
@@ -144,7 +145,8 @@ void TTableORMember::TLookups::FillCareer(TMemberCacheItem& item, const String& 
 bool TTableORMember::TLookups::HasCommunication(const String& number) {
   TTableGECommunication& rows = *OpenTableForDatabase(host.Database(), communications, true);
   rows.SetIndexNumber(kMemberRowsIndex);
-  if (!rows.FindNearest({Variant::Integer(kMemberCommunicationType), Variant::Str(number)}, false) &&
+  RequireIndexFields(rows, kMemberRowsIndex, {u"MemberType", u"Member"});
+  if (!rows.FindNearest({Variant::Integer(kMemberCommunicationType), Variant::Str(number)}, true) &&
       rows.Eof()) {
     return false;
   }
@@ -156,7 +158,8 @@ bool TTableORMember::TLookups::HasFee(const String& number) {
   TTableORMemberFee& rows = *OpenTableForDatabase(host.Database(), fees, true);
   rows.SetBoolProp(tbpDoNotCalcFields, true);
   rows.SetIndexNumber(kMemberRowsIndex);
-  rows.FindNearest({Variant::Str(number)}, false);
+  RequireIndexFields(rows, kMemberRowsIndex, {u"Member"});
+  rows.FindNearest({Variant::Str(number)}, true);
   return !rows.Eof() && CompareTextIcelandic(rows.Obj()->Member()->GetAsString(), number) == 0;
 }
 
@@ -313,7 +316,8 @@ void TTableORMember::TLookups::BindFields() {
 
 void TTableORMember::DoCreateFields() {
   TTableARCustomer::DoCreateFields();
-  if (MemoField() != nullptr) HideField(MemoField());
+  // The customer's memo is its calculated memo field: the customer file has no memo of its own.
+  if (Memo() != nullptr) HideField(Memo());
   fIsActive = vqFieldByName(u"IsActive", true);
   TLookups& l = *fLookups;
   l.BindFields();
@@ -341,7 +345,7 @@ void TTableORMember::FieldActivation(TvqField& field, bool& active) {
   TTableARCustomer::FieldActivation(field, active);
   TLookups& l = *fLookups;
   if (l.memberAge == nullptr) return;  // the fields are being made
-  if (&field == MemoField()) active = false;
+  if (&field == Memo()) active = false;
   if ((&field == l.subgroups1 || &field == l.subgroups2) && !field.VisibleSystemState()) {
     active = false;
   }

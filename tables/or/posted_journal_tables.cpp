@@ -18,6 +18,7 @@
 #include "tables/cr/crm_table_helpers.h"
 #include "tables/ge/payment_batch_line_link_table.h"
 #include "tables/ge/payment_batch_line_table.h"
+#include "tables/index_layout_check.h"
 #include "tables/or/bank_transfer_tables.h"
 #include "tables/or/me_tables.h"
 #include "tables/system/bank_transfer_setup_table.h"
@@ -171,8 +172,14 @@ uint32_t TTableORPostedJournalHead::PaidToUnionDate() {
 uint32_t TTableORPostedJournalHead::PaidToUnionByPaymentHead() {
   TTableMEPostedPaymentHead& heads = *OpenTableForDatabase(Database(), fPaymentHeads, false);
   heads.SetIndexNumber(kPaymentHeadsByReference);
+  RequireIndexFields(heads, kPaymentHeadsByReference, {u"JournalFixedSeqNumber"});
+  // The reference is read as an integer; a number kept as text is searched as the integer's text,
+  // so that the search never leans on the key field's conversion of another type.
   const int32_t reference = StrToIntDef(Trim(Obj()->Reference()->GetAsString()), 0);
-  if (!heads.Findkey({Variant::Integer(reference)})) return 0;
+  const TvqField& key = *heads.IndexFieldsList(kPaymentHeadsByReference).Fields(0);
+  const Variant value =
+      key.DataType() == ftString ? Variant::Str(IntToStr(reference)) : Variant::Integer(reference);
+  if (!heads.Findkey({value})) return 0;
   TTableBATransSetup& setup = *OpenTableForDatabase(Database(), fTransSetup, false);
   setup.SetIndexNumber(kTransSetupByPaymentHead);
   if (!setup.Findkey({Variant::Integer(heads.Obj()->RecordId()->GetAsInteger())})) return 0;

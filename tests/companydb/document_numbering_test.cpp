@@ -1,6 +1,7 @@
 // Number series and text counters over real table files: the first number, the wrap of the
-// bank-service series, the fund series, text counters that are full, restoring a number, a lost
-// race to insert a series row, and two processes that count in one series or counter at once.
+// bank-service series, the fund series, text counters that are full, restoring a number, the
+// retries after a record lock, a lost race to insert a series row, and two processes that count
+// in one series or counter at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -232,6 +233,55 @@ TEST(DocumentNumbering, AnInsertThatNeverFindsARowFailsAfterTheRetriesAndLeavesT
   SetRecordManagerEntry(nullptr);
   EXPECT_EQ(tables::GeNumbersTable(alfa.db).State(), dsBrowse);
   EXPECT_EQ(alfa.db.NextARGiroNumber(), 1);
+}
+
+// An update is answered as locked by another user while the count lasts; nothing is written.
+int gUpdatesToRefuse = 0;
+int16_t RefuseUpdatesAsLocked(uint16_t operation, void* block, void* data, uint32_t* length,
+                              void* key, uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpUpdate && gUpdatesToRefuse > 0) {
+    --gUpdatesToRefuse;
+    return engine::kStatusRecordInUse;
+  }
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// An increment whose post meets a record lock tries again at once, five times at most: the sixth
+// lock reaches the caller with the edit cancelled, and the series unchanged.
+TEST(DocumentNumbering, AnIncrementRetriesFiveRecordLocksAndRaisesTheSixth) {
+  SeriesCompany alfa;
+  ASSERT_EQ(alfa.db.NextARGiroNumber(), 1);
+  // A post tries a locked record six times itself before it raises.
+  constexpr int kUpdatesPerLockedPost = 6;
+  int waits = 0;
+  tables::GeNumbersTable(alfa.db).WriteRetryWait = [&waits](int32_t) { ++waits; };
+  const struct {
+    int lockedPosts;
+    int32_t number;  // 0: raised
+  } cases[] = {{1, 2}, {5, 3}, {6, 0}, {0, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lockedPosts);
+    waits = 0;
+    gUpdatesToRefuse = c.lockedPosts * kUpdatesPerLockedPost;
+    SetRecordManagerEntry(&RefuseUpdatesAsLocked);
+    int32_t number = 0;
+    int32_t error = 0;
+    try {
+      number = alfa.db.NextARGiroNumber();
+    } catch (const EvqDatabaseError& e) {
+      error = e.ErrorNumber();
+    }
+    SetRecordManagerEntry(nullptr);
+    EXPECT_EQ(gUpdatesToRefuse, 0) << "every refused update was tried";
+    EXPECT_EQ(waits, c.lockedPosts * (kUpdatesPerLockedPost - 1))
+        << "each locked post waited five times itself";
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(error, c.number == 0 ? engine::kStatusRecordInUse : 0);
+    EXPECT_EQ(tables::GeNumbersTable(alfa.db).State(), dsBrowse);
+    EXPECT_EQ(alfa.db.GetGeNumbers(13), c.number == 0 ? 3 : c.number);
+  }
+  gUpdatesToRefuse = 0;
+  tables::GeNumbersTable(alfa.db).WriteRetryWait = nullptr;
 }
 
 // Each child takes kDraws numbers and writes them to CHILD_OUT + its index, one a line.

@@ -2,8 +2,11 @@
 // bounds checks, key padding, masters by id, field display and the small helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "db/field/field.h"
 #include "db/field_padding.h"
@@ -11,6 +14,7 @@
 #include "db/table_open_procedures.h"
 #include "db/table_test_support.h"
 #include "engine/engine_codes.h"
+#include "foundation/messages.h"
 #include "foundation/time_stamp.h"
 
 namespace brennic {
@@ -67,26 +71,35 @@ TEST_F(OpenProcedures, ADatabaseThatGoesClearsTheVariableItsTableWasCreatedIn) {
   EXPECT_EQ(table, nullptr);
 }
 
-TEST_F(OpenProcedures, ATableByIdTakesItsFolderFromTheDataPath) {
+TEST_F(OpenProcedures, ATableByIdTakesItsFolderFromTheDataPathAndItsSharedDefinition) {
   db.SetConnected(false);
   db.SetCountryDependentCode(u"IS");
   db.SetConnected(true);
   struct Case {
+    int32_t id;
     const char16_t* path;
+    bool readOnly;
     bool company;
     bool country;
+    const char16_t* fileName;
+    const char16_t* definition;
   };
-  for (const Case& c : {Case{u"COMMON", false, true}, Case{u"SYSTEM", false, false},
-                        Case{u"COMPANY", true, false}}) {
-    SCOPED_TRACE(ToUtf8(c.path));
+  for (const Case& c : {Case{12035, u"COMMON", false, false, true, u"USERS.DAT", u"USERS"},
+                        Case{12035, u"SYSTEM", true, false, false, u"USERS.DAT", u"USERS"},
+                        Case{12035, u"COMPANY", false, true, false, u"USERS.DAT", u"USERS"},
+                        // The posted sales heads of this kind are read with the heads' definition.
+                        Case{8983, u"COMPANY", true, true, false, u"SOPHBQ.DAT", u"SOHEAD"}}) {
+    SCOPED_TRACE(ToUtf8(c.path) + " " + std::to_string(c.id));
     TvqTable* table = nullptr;
     // No such file here: the table stays configured in the variable.
-    EXPECT_ANY_THROW(OpenTableById(&db, table, 12035, c.path, false));
+    EXPECT_ANY_THROW(OpenTableById(&db, table, c.id, c.path, c.readOnly));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->UseCompany, c.company);
     EXPECT_EQ(table->CountryDependent(), c.country);
-    EXPECT_EQ(table->TableID(), 12035);
-    EXPECT_EQ(table->TableName(), u"USERS.DAT");
+    EXPECT_EQ(table->TableID(), c.id);
+    EXPECT_EQ(table->TableName(), c.fileName);
+    EXPECT_EQ(table->TableDefFileName(), c.definition);
+    EXPECT_EQ(table->OpenMode() == omREADONLY, c.readOnly);
   }
 }
 
@@ -166,6 +179,66 @@ TEST(KeyPadding, LowAndHighValuesByTypeCode) {
   EXPECT_EQ(high.Date, DateTimeToTimeStamp(EncodeDate(9999, 12, 31)).Date);
 }
 
+// The stored bytes of the integer forms (little-endian, the field's data size), and of dates and
+// times, which are packed integers; a descending segment's low end is its highest value.
+TEST(KeyPadding, IntegerDateTimeAndBooleanBoundsAndDescendingSegments) {
+  struct Case {
+    const char* name;
+    int32_t code, size;
+    bool autoInc, descending;
+    int64_t low, high;
+  };
+  const int64_t int32Min = std::numeric_limits<int32_t>::min();
+  const int64_t int32Max = std::numeric_limits<int32_t>::max();
+  const uint32_t highDate = (9999u << 16) | (12u << 8) | 31u;
+  const uint32_t highTime = (23u << 24) | (59u << 16) | (59u << 8) | 99u;
+  const Case cases[] = {
+      {"integer", 1000, 4, false, false, int32Min, int32Max},
+      {"one-byte integer", 1000, 1, false, false, -128, 127},
+      {"autoincrement", 1029, 4, true, false, 0, int32Max},
+      {"unsigned", 1001, 4, false, false, 0, int32Max},
+      {"small integer", 1003, 2, false, false, -32768, 32767},
+      {"one-byte small integer", 1003, 1, false, false, -128, 127},
+      {"byte", 1002, 1, false, false, -128, 127},
+      {"large integer", 1005, 8, false, false, std::numeric_limits<int64_t>::min(),
+       std::numeric_limits<int64_t>::max()},
+      {"unsigned byte", 1006, 1, false, false, 0, 255},
+      {"word", 1007, 2, false, false, 0, 65535},
+      {"date", 1022, 4, false, false, 0, highDate},
+      {"time", 1036, 4, false, false, 0, highTime},
+      {"descending integer", 1000, 4, false, true, int32Max, int32Min},
+      {"descending date", 1022, 4, false, true, highDate, 0},
+  };
+  const auto bytesOf = [](int64_t value, int32_t size) {
+    FieldBytes bytes(static_cast<size_t>(size), 0);
+    std::memcpy(bytes.data(), &value, std::min<size_t>(bytes.size(), sizeof value));
+    return bytes;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TvqField field;
+    field.SetInternalDataType(c.code);
+    field.MakeHolder(ifkBuffer, c.size);
+    field.IsAutoInc = c.autoInc;
+    field.KeyDescending = c.descending;
+    SetFieldLowValue(field);
+    EXPECT_EQ(field.ReadValueBytes(), bytesOf(c.low, c.size));
+    SetFieldHighValue(field);
+    EXPECT_EQ(field.ReadValueBytes(), bytesOf(c.high, c.size));
+  }
+  for (const bool descending : {false, true}) {
+    SCOPED_TRACE(descending ? "descending boolean" : "boolean");
+    TvqField flag;
+    flag.SetInternalDataType(1034);
+    flag.MakeHolder(ifkBuffer, 1);
+    flag.KeyDescending = descending;
+    SetFieldLowValue(flag);
+    EXPECT_EQ(flag.GetAsBoolean(), descending);
+    SetFieldHighValue(flag);
+    EXPECT_EQ(flag.GetAsBoolean(), !descending);
+  }
+}
+
 TEST_F(OpenProcedures, AMasterByIdZeroIsEmptiedAndAnEditedOneRefused) {
   CreateSample(3);
   auto master = NewTable();
@@ -211,8 +284,23 @@ TEST(SmallHelpers, AlphanumericsIsoTextsAndTranslation) {
                        Iso{u"29.02.2024", false}}) {
     EXPECT_EQ(IsIsoDateTimeText(c.text), c.matches) << ToUtf8(c.text);
   }
+}
+
+// The system texts and the dictionaries keep their stored texts; any other table's text goes
+// through the translation layer with its language and text id.
+TEST(SmallHelpers, TranslateTextSkipsOnlyTheTablesNeverTranslated) {
+  struct HookReset {
+    ~HookReset() { TranslateByIdHook = nullptr; }
+  } reset;
+  TranslateByIdHook = [](const String& language, int32_t textId, const String& text) {
+    return language + u":" + IntToStr(textId) + u":" + text;
+  };
   for (int32_t tableId : {12086, 12128, 12129, 12130}) {
-    EXPECT_EQ(TranslateText(tableId, u"is", 3054682, u"as stored"), u"as stored");
+    EXPECT_EQ(TranslateText(tableId, u"is", 3054682, u"as stored"), u"as stored") << tableId;
+  }
+  for (int32_t tableId : {12035, 12085, 12131}) {
+    EXPECT_EQ(TranslateText(tableId, u"is", 3054682, u"as stored"), u"is:3054682:as stored")
+        << tableId;
   }
 }
 

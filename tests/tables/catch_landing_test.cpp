@@ -1,4 +1,5 @@
-// Catch landings: the head's delete of its lines with or without an active line table, the
+// Catch landings: the head's delete of its lines with or without an active line table (and its
+// rollback when a later line refuses), the names of the ship, harbour, method and fish type, the
 // line's buyer and seller names from the company's customers and vendors, the head record a line
 // reads, and labels that share one message id.
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class CatchLandings : public PlannedTablesTest {
  protected:
   CatchLandings()
       : PlannedTablesTest({u"PRCATCHH", u"PRCATCHL", u"ARCUST", u"APVEND", u"SHIPS", u"FISHTYPE",
-                           u"GECTRLN", u"GECTRLS", u"USERS"}) {}
+                           u"LANDHARB", u"FISHMETH", u"GECTRLN", u"GECTRLS", u"USERS"}) {}
 
   // A landing of two lines; its record id.
   int32_t AddLanding() {
@@ -50,9 +51,11 @@ class CatchLandings : public PlannedTablesTest {
   }
 };
 
+// The second line refuses, after the first is gone: the refusal must take the first one back.
 class RefusingCatchLine : public TTablePrCatchLine {
  public:
   bool CanDelete(String& errorText) override {
+    if (vqFieldByName(u"SequenceNumber")->GetAsInteger() != 2) return true;
     errorText = u"Línan er í uppgjöri";
     return false;
   }
@@ -142,6 +145,46 @@ TEST_F(CatchLandings, ALineReadsItsHeadOnlyThroughAHeadTableAndTheHeadKeepsViews
   EXPECT_EQ(heads->Obj()->Ship()->Viewid, 12149);
   EXPECT_EQ(heads->Obj()->LandingHarbour()->Viewid, 12148);
   EXPECT_EQ(heads->Obj()->FishingMethod()->Viewid, 12147);
+}
+
+// Each name comes from its own register, and a code no register holds shows an empty name rather
+// than the one of the row read before.
+TEST_F(CatchLandings, TheHeadAndTheLineShowTheNamesOfTheirRegisters) {
+  AddPlainRow(IDTABLESHIPS, {{u"Code", S(u"1010")}, {u"Name", S(u"Gnúpur")}}, u"COMMON");
+  AddPlainRow(IDTABLELANDINGHARBOURS, {{u"Code", S(u"RVK")}, {u"Description", S(u"Reykjavík")}},
+              u"COMMON");
+  AddPlainRow(IDTABLEFISHINGMETHODS, {{u"Code", S(u"V1")}, {u"Description", S(u"Lína")}},
+              u"COMMON");
+  AddPlainRow(IDTABLEFISHTYPES, {{u"Code", S(u"ÞOR")}, {u"Description", S(u"Þorskur")}}, u"COMMON");
+  const struct {
+    const char16_t *ship, *harbour, *method, *fish;
+    const char16_t *shipName, *harbourName, *methodName, *fishName;
+  } cases[] = {
+      {u"1010", u"RVK", u"V1", u"ÞOR", u"Gnúpur", u"Reykjavík", u"Lína", u"Þorskur"},
+      {u"2020", u"ISA", u"V9", u"ÝSA", u"", u"", u"", u""},
+  };
+  auto heads = Open<TTablePrCatchHead>();
+  auto lines = Open<TTablePrCatchLine>();
+  for (TvqField* name : {heads->ShipName(), heads->HarbourName(), heads->FishingMethodName(),
+                         lines->FishTypeCombo()}) {
+    name->SetActive(true);
+  }
+  heads->SetIndexNumber(0);
+  lines->SetIndexNumber(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.ship));
+    const int32_t head = AddPlainRow(
+        IDTABLEPRCATCHHEAD,
+        {{u"Ship", S(c.ship)}, {u"LandingHarbour", S(c.harbour)}, {u"FishingMethod", S(c.method)}});
+    AddPlainRow(IDTABLEPRCATCHLINE,
+                {{u"HeadId", I(head)}, {u"SequenceNumber", I(1)}, {u"FishType", S(c.fish)}});
+    ASSERT_TRUE(heads->Findkey({I(head)}));
+    EXPECT_EQ(heads->ShipName()->GetAsString(), c.shipName);
+    EXPECT_EQ(heads->HarbourName()->GetAsString(), c.harbourName);
+    EXPECT_EQ(heads->FishingMethodName()->GetAsString(), c.methodName);
+    ASSERT_TRUE(lines->Findkey({I(head), I(1)}));
+    EXPECT_EQ(lines->FishTypeCombo()->GetAsString(), c.fishName);
+  }
 }
 
 // A catalogue keyed by id alone would give the four labels of id 3051512 one text.

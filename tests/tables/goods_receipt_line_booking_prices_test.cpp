@@ -150,7 +150,7 @@ TEST_F(GoodsReceiptBookingPrices, AFailingMemoWriteLeavesTheBookedLineAndAllItWr
   EXPECT_EQ(database->GetGeMemo(IDTABLEPOPOSTEDJLINE, line->Obj()->HeadId()->GetAsInteger(), 1, 101), u"first\r\n");
 }
 
-TEST_F(GoodsReceiptBookingPrices, AnItemGoneFromTheFileIsRefusedAndTheItemTheTableStoodOnKeepsItsRow) {
+TEST_F(GoodsReceiptBookingPrices, AnItemGoneFromTheFileIsRefusedByItsNumberAndNothingIsBooked) {
   AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"Q")}, {u"UnitCode", Variant::Str(u"STK")},
                           {u"UnitQuantity", Variant::Double(1)}, {u"PurchasePrice", Variant::Double(10)},
                           {u"CostPrice", Variant::Double(11)}, {u"Purchasefactor", Variant::Double(1)}});
@@ -193,12 +193,23 @@ TEST_F(GoodsReceiptBookingPrices, AnItemGoneFromTheFileIsRefusedAndTheItemTheTab
   std::unique_ptr<TvqTable> items = database->Factory(IDTABLEINITEMS, u"COMPANY");
   ASSERT_TRUE(items->Locate(u"ItemCode", {Variant::Str(u"P")}));
   items->Delete();
-  // The booking names the missing item, as for an item the look-up does not find, and writes
-  // no item row.
-  EXPECT_NE(RaisedMessage([&] { receiptLines->Post(); }).find(u"Finn ekki vörunúmer P"), String::npos);
+  const auto openLines = [&] {
+    std::unique_ptr<TvqTable> rows = database->Factory(IDTABLEPOJLINE, u"COMPANY");
+    int count = 0;
+    for (rows->First(); !rows->Eof(); rows->Next()) ++count;
+    return count;
+  };
+  const String before = Files();
+  const int linesBefore = openLines();
+  // The booking names the missing item, as for an item the look-up does not find, and books
+  // nothing: no line, no stock row, no item row.
+  const String raised = RaisedMessage([&] { receiptLines->Post(); });
+  EXPECT_NE(raised.find(u"Finn ekki vörunúmer P"), String::npos) << ToUtf8(raised);
   receiptLines->Cancel();
   receipt->ActiveDetail(nullptr);
   EXPECT_EQ(itemRow(u"Q"), q);
+  EXPECT_EQ(openLines(), linesBefore);
+  EXPECT_EQ(Files(), before);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// Serial numbers of document lines: the rows a post and a delete write, the sale mark on the
-// register, the "X" placeholders, and the failures that roll the whole line back.
+// Serial numbers of document lines: the rows a post and a delete write, the link of a line by its
+// head and number, the sale mark on the register, the "X" placeholders, and the failures that
+// roll the whole line back.
 #include <gtest/gtest.h>
 
 #include "db/database.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table_ids.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "foundation/packed_dates.h"
 #include "support/raised_message.h"
 #include "tables/in/serial_number_tables.h"
@@ -73,6 +77,58 @@ TEST_F(LineSerialNumbersTest, AnItemWithoutSerialNumbersWritesAndLoadsNone) {
   EXPECT_TRUE(SerialLinks().empty());
   lines->Delete();
   EXPECT_TRUE(SerialLinks().empty());
+  EXPECT_EQ(LineCount(Layout::kRecordId), 0);
+}
+
+// A line without a record id is linked by its head and its number: each line of one head keeps
+// its own serial numbers, and a delete takes only its own.
+TEST_F(LineSerialNumbersTest, ALineOfAHeadIsLinkedByItsHeadAndItsNumber) {
+  auto lines = OpenLines(Layout::kHeadId, true, false);
+  for (const auto& [sequence, serial] : {std::pair{3, u"A1"}, {4, u"B2"}}) {
+    lines->Insert();
+    lines->HeadId()->SetAsInteger(7);
+    lines->SequenceNumber()->SetAsInteger(sequence);
+    lines->Set(u"ItemCode", u"TV");
+    lines->Set(u"Quantity", 1.0);
+    lines->AddSerial(serial);
+    lines->Post();
+  }
+  EXPECT_EQ(SerialLinks(), (std::vector<StoredSerialLink>{{"A1", IDTABLESOLINE, 7, 3, 0},
+                                                          {"B2", IDTABLESOLINE, 7, 4, 0}}));
+  auto reader = OpenLines(Layout::kHeadId, true, false);
+  reader->SetIndexNumber(0);
+  ASSERT_TRUE(reader->Findkey({Variant::Integer(7), Variant::Integer(4)}));
+  EXPECT_EQ(reader->SerialNumbersString()->GetAsString(), u"B2");
+  ASSERT_TRUE(reader->Findkey({Variant::Integer(7), Variant::Integer(3)}));
+  reader->Delete();
+  EXPECT_EQ(SerialLinks(), (std::vector<StoredSerialLink>{{"B2", IDTABLESOLINE, 7, 4, 0}}));
+}
+
+// The database's transaction at the moment the record manager is asked to delete a record.
+TvqDefaultDatabase* gWatched = nullptr;
+std::vector<bool> gDeletesInTransaction;
+int16_t WatchDeletes(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                     uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpDelete) {
+    gDeletesInTransaction.push_back(gWatched->TransactionActive());
+  }
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// Without variations, so that no other layer's transaction stands around the delete.
+TEST_F(LineSerialNumbersTest, ALineOfAnItemWithoutSerialNumbersIsStillDeletedInATransaction) {
+  auto lines = OpenLines(Layout::kRecordId, false, false);
+  lines->supportsVariations = false;
+  lines->Insert();
+  lines->Set(u"ItemCode", u"TV");
+  lines->Post();
+  gWatched = database.get();
+  gDeletesInTransaction.clear();
+  SetRecordManagerEntry(&WatchDeletes);
+  lines->Delete();
+  SetRecordManagerEntry(nullptr);
+  EXPECT_EQ(gDeletesInTransaction, std::vector<bool>{true});
+  EXPECT_FALSE(database->TransactionActive());
   EXPECT_EQ(LineCount(Layout::kRecordId), 0);
 }
 

@@ -1,7 +1,8 @@
 // The member table's computed columns over real table files with the clock pinned: the years of
 // membership and career from their periods (overlaps once, gaps left out, open periods to the
 // compare date, the types that count no months), the job ratio capped at 100, the hundredths of
-// a year, and the member cache that a scroll reads from until a link post or a newly activated
+// a year, the columns of the member row and its look-ups in other files, the fields that cannot be
+// activated, and the member cache that a scroll reads from until a link post or a newly activated
 // cached field empties it.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "tables/member_groups_fixture.h"
 #include "tables/member_table_files.h"
 #include "tables/or/member_table.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic::test {
 namespace {
@@ -38,7 +41,7 @@ struct Career {
 class MemberLookupFields : public PlannedTablesTest {
  public:
   MemberLookupFields()
-      : PlannedTablesTest({BRENNIC_MEMBER_TABLE_FILES, u"GECOMMUN", u"ORPORULE"}) {}
+      : PlannedTablesTest({BRENNIC_MEMBER_TABLE_FILES, u"GECOMMUN", u"ORPORULE", u"USERS"}) {}
 
   using PlannedTablesTest::AddPlainRow;
   using PlannedTablesTest::database;
@@ -179,6 +182,82 @@ TEST_F(MemberLookupFields, AScrollReadsTheCacheUntilALinkPostOrANewlyActiveCache
   EXPECT_EQ(scroll(), std::vector<double>{2.00});
   members->vqFieldByName(u"CareerAge", true)->SetActive(true);
   EXPECT_EQ(scroll(), std::vector<double>{3.00}) << "a newly active cached field empties it";
+}
+
+// The columns read from the member row itself (age, age this year, active, first name) and the
+// look-ups of other files (communications of the member type, fee rows, the customer group's name),
+// for a member who has them and one who has none.
+TEST_F(MemberLookupFields, TheMembersOwnColumnsAndItsLookUpsInOtherFiles) {
+  test_support::PinnedClock clock(EncodeDate(2024, 6, 15));
+  AddPlainRow(IDTABLEARGROUPS,
+              {{u"GroupId", Variant::Str(u"G1")}, {u"Description", Variant::Str(u"Félagar")}});
+  AddPlainRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(kMember1)},
+                                   {u"Name", Variant::Str(u"Jón Jónsson")},
+                                   {u"BirthDay", Variant::UInt32(MemberDate(1990, 8, 20))},
+                                   {u"Group", Variant::Str(u"G1")}});
+  AddPlainRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(kMember2)},
+                                   {u"Name", Variant::Str(u"Anna")},
+                                   {u"Blocked", Variant::Boolean(true)}});
+  // The second member's communication is of another member type (the next after a member's, so
+  // that a search for the member's own stops on it), and its fee rows are those of the members
+  // around it.
+  AddPlainRow(IDTABLEGECOMMUNICATION,
+              {{u"MemberType", Variant::Integer(11)}, {u"Member", Variant::Str(kMember1)}});
+  AddPlainRow(IDTABLEGECOMMUNICATION,
+              {{u"MemberType", Variant::Integer(12)}, {u"Member", Variant::Str(kMember2)}});
+  AddPlainRow(IDTABLEORMEMBERFEE, {{u"Member", Variant::Str(kMember1)}});
+  AddPlainRow(IDTABLEORMEMBERFEE, {{u"Member", Variant::Str(u"M00000000003")}});
+  const struct {
+    const char16_t* number;
+    int32_t age, ageAtYear;
+    bool active;
+    const char16_t* firstName;
+    bool communication, fee;
+    const char16_t* groupName;
+  } cases[] = {{kMember1, 33, 34, true, u"Jón", true, true, u"Félagar"},
+               {kMember2, 0, 0, false, u"Anna", false, false, u""}};
+  auto members = Members({u"FirstName", u"HasCommunication", u"HasOrMemberFee", u"GroupName"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.number));
+    ASSERT_TRUE(members->Findkey({Variant::Str(c.number)}));
+    const auto field = [&](const char16_t* name) { return members->vqFieldByName(name, true); };
+    EXPECT_EQ(field(u"Age")->GetAsInteger(), c.age);
+    EXPECT_EQ(field(u"AgeAtYear")->GetAsInteger(), c.ageAtYear);
+    EXPECT_EQ(field(u"IsActive")->GetAsBoolean(), c.active);
+    EXPECT_EQ(field(u"FirstName")->GetAsString(), c.firstName);
+    EXPECT_EQ(field(u"HasCommunication")->GetAsBoolean(), c.communication);
+    EXPECT_EQ(field(u"HasOrMemberFee")->GetAsBoolean(), c.fee);
+    EXPECT_EQ(field(u"GroupName")->GetAsString(), c.groupName);
+  }
+}
+
+// A communication file whose index 1 is laid out otherwise (as the sample once had it) is named in
+// the error instead of being searched with a member number on an integer field.
+TEST_F(MemberLookupFields, ACommunicationFileWithAnotherIndexIsRefusedByName) {
+  sample::SampleTableDef other = sample::SampleTable(u"GECOMMUN");
+  other.indexes[1].fields = {u"TypeID", u"StatusID"};
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"GECOMMUN.DAT", other);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), other);
+  AddMember(kMember1);
+  auto members = Members({u"HasCommunication"});
+  const String raised = RaisedMessage([&] { members->Findkey({Variant::Str(kMember1)}); });
+  EXPECT_NE(raised.find(u"Index 1 of table \"GECOMMUN.DAT\" is (TypeID, StatusID); this search "
+                        u"reads it as (MemberType, Member)."),
+            String::npos)
+      << ToUtf8(raised);
+}
+
+// The customer's memo and a subgroup column without its configured group stay off when asked.
+TEST_F(MemberLookupFields, TheMemoAndAnUnconfiguredSubgroupCannotBeActivated) {
+  auto members = database->Factory<TTableORMember>();
+  ASSERT_NE(members->Memo(), nullptr);
+  EXPECT_FALSE(members->Memo()->VisibleSystemState());
+  TvqField* subgroups = members->vqFieldByName(u"SubgroupsFromGroup1", true);
+  TvqField* firstName = members->vqFieldByName(u"FirstName", true);
+  for (TvqField* field : {members->Memo(), subgroups, firstName}) field->SetActive(true);
+  EXPECT_FALSE(members->Memo()->Active());
+  EXPECT_FALSE(subgroups->Active());
+  EXPECT_TRUE(firstName->Active());
 }
 
 TEST_F(MemberLookupFields, NoFundColumnsExistByDefault) {

@@ -57,6 +57,8 @@ TEST_F(PaymentCodeAccounts, ARowNeedsAnAccountAPlaceAndNoTwin) {
                  {u"EmployeeNumber", u"5"}});
   AddAccountRow({{u"PaymentCodeId", code}, {u"TypeOfPaymentCode", u"0"}, {u"DebetAccount", u"1000"},
                  {u"Dim1", u"D1"}});
+  AddAccountRow({{u"PaymentCodeId", code}, {u"TypeOfPaymentCode", u"0"}, {u"DebetAccount", u"1000"},
+                 {u"GLAccountGroup", u"G"}});
   for (int twin : {1, 2}) {
     (void)twin;
     AddAccountRow({{u"PaymentCodeId", code}, {u"TypeOfPaymentCode", u"0"},
@@ -108,6 +110,15 @@ TEST_F(PaymentCodeAccounts, ARowNeedsAnAccountAPlaceAndNoTwin) {
        {{u"PaymentCodeId", code}, {u"TypeOfPaymentCode", u"1"}, {u"DebetAccount", u"1000"},
         {u"EmployeeNumber", u"5"}},
        u"", u""},
+      {"the ledger group's twin", false, false, false,
+       {{u"PaymentCodeId", code}, {u"DebetAccount", u"1000"}, {u"GLAccountGroup", u"G"}},
+       u"Til er önnur færsla fyrir launalið  og flokk G. #3043115", u"GLAccountGroup"},
+      {"another ledger group", false, false, false,
+       {{u"PaymentCodeId", code}, {u"DebetAccount", u"1000"}, {u"GLAccountGroup", u"H"}}, u"",
+       u""},
+      {"the ledger group with another code", false, false, false,
+       {{u"PaymentCodeId", other}, {u"DebetAccount", u"1000"}, {u"GLAccountGroup", u"G"}}, u"",
+       u""},
       // Both keys are checked; the messages go with the first field that failed.
       {"a new employee of the department's twin", true, false, false,
        {{u"PaymentCodeId", code}, {u"DebetAccount", u"1000"}, {u"EmployeeNumber", u"6"},

@@ -206,10 +206,12 @@ TEST_F(ProjectTransactions, DeletingARowTakesOnlyTheInventoryRowItsLineOrNumberK
     int32_t origin, headId, sequence;
     const char16_t* left;  // the (Origin/HeadId/SequenceNumber) rows left, in file order
   } cases[] = {
-      {"job-journal line A takes its own row, not B's", 8, 4, 1, u"8/4/1;13/9/1;13/9/2;"},
-      {"job-journal line B takes its own row, not A's", 8, 4, 2, u"8/4/2;13/9/1;13/9/2;"},
-      {"a job-journal row whose line is gone takes none", 8, 4, 3, u"8/4/1;8/4/2;13/9/1;13/9/2;"},
-      {"a goods-receipt row takes the row of its number", 13, 9, 2, u"8/4/1;8/4/2;13/9/1;"},
+      {"job-journal line A takes its own row, not B's", 8, 4, 1, u"8/4/1;8/4/3;13/9/1;13/9/2;"},
+      {"job-journal line B takes its own row, not A's", 8, 4, 2, u"8/4/2;8/4/3;13/9/1;13/9/2;"},
+      // The row at its own number stays: the number is no key of a job-journal stock row.
+      {"a job-journal row whose line is gone takes none", 8, 4, 3,
+       u"8/4/1;8/4/2;8/4/3;13/9/1;13/9/2;"},
+      {"a goods-receipt row takes the row of its number", 13, 9, 2, u"8/4/1;8/4/2;8/4/3;13/9/1;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +219,8 @@ TEST_F(ProjectTransactions, DeletingARowTakesOnlyTheInventoryRowItsLineOrNumberK
       auto rows = PlainTable(u"INTRANS");
       while (rows->First(), !rows->Eof()) rows->Delete();
     }
-    for (const auto& [origin, head, sequence] : {std::tuple{8, 4, 1}, {8, 4, 2}, {13, 9, 1}, {13, 9, 2}}) {
+    for (const auto& [origin, head, sequence] :
+         {std::tuple{8, 4, 1}, {8, 4, 2}, {8, 4, 3}, {13, 9, 1}, {13, 9, 2}}) {
       AddRow(u"INTRANS", {{u"Origin", Variant::Integer(origin)},
                           {u"HeadId", Variant::Integer(head)},
                           {u"SequenceNumber", Variant::Integer(sequence)}});

@@ -1,7 +1,9 @@
 // The time clock's three tables over a small sample installation: the names and stamp types the
 // stamps show, the working hours, the memo line a post adds (and when the memo is written), the
 // employee's department on a new open stamp, the fields the time-clock switches hide, the open
-// stamp's check and its delete with every memo page.
+// stamp's check and its delete with every memo page, whole or not at all.
+#include "tables/ge/time_clock_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,11 +12,13 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table_ids.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "foundation/packed_dates.h"
 #include "records/definitions/generated/ge_records.h"
 #include "support/raised_message.h"
-#include "tables/ge/time_clock_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -237,19 +241,40 @@ TEST_F(TimeClock, TheSwitchesShowTheOpenStampsDimensionsAndTheirNames) {
   }
 }
 
-TEST_F(TimeClock, DeletingAnOpenStampDeletesEveryMemoPage) {
-  auto stamps = Open<TTableGEOpenTimeClock>();
-  AddStamp(*stamps, u"Vakt");
-  const int32_t recordId = stamps->RecordId()->GetAsInteger();
-  database->InsertUpdateGeMemo(IDTABLEGEOPENTIMECLOCK, recordId, kOtherMemoKind, 0, u"Annað", 1,
-                               nullptr);
-  database->InsertUpdateGeMemo(IDTABLEGEOPENTIMECLOCK, recordId + 1, kMemoKind, kMemoKind,
-                               u"Næsta", 1, nullptr);
-  ASSERT_TRUE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kMemoKind, kMemoKind));
-  stamps->Delete();
-  EXPECT_FALSE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kMemoKind, 0));
-  EXPECT_FALSE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kOtherMemoKind, 0));
-  EXPECT_TRUE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId + 1, kMemoKind, 0));
+// The record manager answers the delete after the first given number with an I/O error.
+int gDeletesLeft = 0;
+int16_t RefuseLaterDeletes(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                           uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpDelete && gDeletesLeft-- <= 0) return engine::kStatusIoError;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// The stamp's row goes after its memo pages: when it cannot go, the pages are there again.
+TEST_F(TimeClock, DeletingAnOpenStampDeletesEveryMemoPageOrNone) {
+  for (const bool rowRefused : {true, false}) {
+    SCOPED_TRACE(rowRefused ? "the row cannot go" : "the row goes");
+    auto stamps = Open<TTableGEOpenTimeClock>();
+    AddStamp(*stamps, u"Vakt");
+    const int32_t recordId = stamps->RecordId()->GetAsInteger();
+    database->InsertUpdateGeMemo(IDTABLEGEOPENTIMECLOCK, recordId, kOtherMemoKind, 0, u"Annað", 1,
+                                 nullptr);
+    database->InsertUpdateGeMemo(IDTABLEGEOPENTIMECLOCK, recordId + 1, kMemoKind, kMemoKind,
+                                 u"Næsta", 1, nullptr);
+    ASSERT_TRUE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kMemoKind, kMemoKind));
+    gDeletesLeft = 2;  // the two memo pages
+    if (rowRefused) SetRecordManagerEntry(&RefuseLaterDeletes);
+    const String raised = RaisedMessage([&] { stamps->Delete(); });
+    SetRecordManagerEntry(nullptr);
+    EXPECT_EQ(raised != kNothingRaised, rowRefused) << ToUtf8(raised);
+    if (rowRefused) EXPECT_LT(gDeletesLeft, 0) << "the row's delete was reached";
+    EXPECT_EQ(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kMemoKind, 0), rowRefused);
+    EXPECT_EQ(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kOtherMemoKind, 0),
+              rowRefused);
+    EXPECT_TRUE(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId + 1, kMemoKind, 0));
+    auto stored = Open<TTableGEOpenTimeClock>();
+    stored->SetIndexNumber(0);
+    EXPECT_EQ(stored->Findkey({Variant::Integer(recordId)}), rowRefused);
+  }
 }
 
 }  // namespace
