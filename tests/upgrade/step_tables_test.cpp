@@ -19,7 +19,9 @@ namespace {
 TEST(StepTables, EveryDeclaredTableIsATableFileOfTheRegistryOfAStepThatStopsOnFailure) {
   int declared = 0;
   for (const TStepEntry& entry : StepCatalogue()) {
-    if (!entry.Tables.empty()) EXPECT_EQ(entry.Failure, TStepFailure::Raise) << entry.Version;
+    if (!entry.Tables.empty()) {
+      EXPECT_EQ(entry.Failure, TStepFailure::Raise) << entry.Version;
+    }
     for (const char16_t* table : entry.Tables) {
       const String name(table);
       EXPECT_TRUE(name.ends_with(u".DAT") && name == UpperCase(name)) << entry.Version;
