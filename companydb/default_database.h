@@ -699,8 +699,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   String ORSubgroupsFromGroupInMember(int32_t n);
 
   // --- the member-organisation journal utilities (companydb/lookups/or_journal_utils.h) ---
-  // A new object of the subsystem that keeps the member journals, not yet initialised; raises
-  // "not built yet" until that subsystem (or a test) sets the factory.
+  // A new object of the subsystem that keeps the member journals, not yet initialised: the
+  // dues-journal utilities unless a test sets a factory of its own.
   using OrJournalUtilsFactory = std::function<std::unique_ptr<TOrJournalUtils>()>;
   void SetOrJournalUtilsFactory(OrJournalUtilsFactory factory);
   std::unique_ptr<TOrJournalUtils> CreateOrJournalUtils();
@@ -1016,7 +1016,8 @@ class TvqDefaultDatabase : public TvqDatabase {
   // transaction of yourDatabase (null: this one).
   void DeleteGeActivityLink(int32_t activityLinkType, const String& linkNumber,
                             TvqDatabase* yourDatabase, int32_t activityId);
-  // Raises "not built yet" until the inventory journal classes exist.
+  // Copies an inventory journal head (from the posted journal when fromPosted) and its lines
+  // into a new open journal; the new head's RecordId, -1 when no head has recordId.
   int32_t CopyInJHead(int32_t recordId, bool fromPosted);
   // A line for the variation text under the head; false when the head already has one, or the
   // head or the text is missing.

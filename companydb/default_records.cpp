@@ -51,9 +51,16 @@ bool InPieces(int32_t recordType, size_t size) {
   return recordType != kWithoutUserType && size > static_cast<size_t>(kPieceSize);
 }
 
-// A row written as a piece carries a RecordSize above one piece; a single row never does
-// (records of type 0, kept as one row of any size, never share a band with pieces).
-bool IsPieceRow(TvqTable& table) { return IntOf(table, u"RecordSize") > kPieceSize; }
+// The bytes stored in the current row's memo tail.
+int32_t StoredLength(TvqTable& table) { return table.MemoField()->MemoSize(); }
+
+// A row written as a piece carries a RecordSize above one piece and the piece's bytes; a single
+// row never does (records of type 0, kept as one row of any size, never share a band with
+// pieces). A row that only stores a size (InsertUpdateMemStringSize) holds no bytes and is a
+// single row whatever the size it names.
+bool IsPieceRow(TvqTable& table) {
+  return IntOf(table, u"RecordSize") > kPieceSize && StoredLength(table) > 0;
+}
 
 [[noreturn]] void RaiseForeignRow(int32_t recordType, int32_t itemId, int32_t sequenceNumber,
                                   int32_t defHeadId) {
@@ -73,9 +80,6 @@ void CheckRecordFits(TvqTable& table, int32_t recordType, size_t size, bool inPi
                     IntToStr(static_cast<int32_t>(size)) + u"; nothing was written.");
   }
 }
-
-// The bytes stored in the current row's memo tail.
-int32_t StoredLength(TvqTable& table) { return table.MemoField()->MemoSize(); }
 
 // Copies at most target.size() stored bytes to target's start; the stored length.
 int32_t CopyStored(TvqTable& table, std::span<uint8_t> target) {
@@ -349,6 +353,7 @@ bool TvqDefaultDatabase::InsertUpdateMemStringSize(int32_t recordType, int32_t t
   TvqTable& table = DefaultRecTableOf(false);
   const bool found =
       FindRecordRow(table, recordType, theUserId, theItemId, sequenceNumber, defHeadID);
+  if (found && IsPieceRow(table)) RaiseForeignRow(recordType, theItemId, sequenceNumber, defHeadID);
   WriteRow(table, [&] {
     EditOrInsertRecordRow(table, found, recordType, theUserId, theItemId, sequenceNumber,
                           defHeadID);

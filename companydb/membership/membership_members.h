@@ -38,8 +38,8 @@ std::unique_ptr<StringList> OrMemberItemsList(const String& member);
 
 // --- grant application acceptance (grant_applications.cpp). applicationObj is the bound
 // record of an application head; dates are packed. ---
-// The grant-rule manager of the member-organisation subsystem (grant_rule_manager.h); asking
-// for one raises "not built yet" until that subsystem (or a test) sets the factory.
+// The grant-rule manager of the member-organisation subsystem (grant_rule_manager.h): the one
+// over the company's grant-rule tables unless a test sets a factory of its own.
 using ORGrantRuleManagerFactory = std::function<std::unique_ptr<TORGrantRuleManager>()>;
 void SetORGrantRuleManagerFactory(ORGrantRuleManagerFactory factory);
 std::unique_ptr<TORGrantRuleManager> CreateORGrantRuleManager();

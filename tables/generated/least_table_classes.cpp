@@ -22,6 +22,8 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableRecMUserLink", IDTABLERECMUSERLINK, u"COMPANY", true, u"RecMUserLinkObject", &NewTable<TTableRecMUserLink>},
     {u"_TTableGERuleHead", IDTABLEGERULEHEAD, u"COMPANY", true, u"GeRuleHeadObject", &NewTable<TTableGERuleHead>},
     {u"_TTablePrLeaveHoursAdjustment", IDTABLEPRLEAVEHOURSADJUSTMENT, u"COMPANY", true, u"PrLeaveHoursAdjustmentObject", &NewTable<TTablePrLeaveHoursAdjustment>},
+    {u"_TTablePrBatch", IDTABLEPRBATCH, u"COMPANY", true, u"PrBatchObject", &NewTable<TTablePrBatch>},
+    {u"_TTablePrEmployeeDeductionCodes", IDTABLEPREMPLOYEEDEDUCTIONCODES, u"COMPANY", true, u"PrEmployeeDeductionCodesObject", &NewTable<TTablePrEmployeeDeductionCodes>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},

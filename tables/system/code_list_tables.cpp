@@ -8,6 +8,7 @@
 #include "db/table_open_procedures.h"
 #include "db/table_registry.h"
 #include "foundation/text_helpers.h"
+#include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/system_records.h"
 #include "tables/system/code_and_name_rule.h"
 #include "tables/validation_messages.h"
@@ -267,6 +268,11 @@ void TTableShips::Validate(StringList* warningMessage) {
   messages.RaiseIfAny();
 }
 
+void TTableIstarf95::DoCreateFields() {
+  TBaseTableIstarf95::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
 void TTableIstarf95::Validate(StringList* warningMessage) {
   TBaseTableIstarf95::Validate(warningMessage);
   ValidateCodeAndDescription(*this, kIstarf95Rule);
@@ -277,6 +283,11 @@ TTableIsat95::TTableIsat95() {
   SetTableID(IDTABLEISAT95);
 }
 
+void TTableIsat95::DoCreateFields() {
+  TBaseTableIstarf95::DoCreateFields();
+  BindRecordObject(*this, fObj);
+}
+
 void TTableIsat95::Validate(StringList* warningMessage) {
   TBaseTableIstarf95::Validate(warningMessage);
   ValidateCodeAndDescription(*this, kIsat95Rule);
@@ -284,6 +295,7 @@ void TTableIsat95::Validate(StringList* warningMessage) {
 
 void TTableLifeyrissjodir::DoCreateFields() {
   TBaseTableLifeyrissjodir::DoCreateFields();
+  BindRecordObject(*this, fObj);
   RightJustifiedCode(*this, IDTABLELIFEYRISSJODIR);
 }
 
@@ -294,6 +306,7 @@ void TTableLifeyrissjodir::Validate(StringList* warningMessage) {
 
 void TTableStettarfelog::DoCreateFields() {
   TBaseTableStettarfelog::DoCreateFields();
+  BindRecordObject(*this, fObj);
   RightJustifiedCode(*this, IDTABLESTETTARFELOG);
 }
 

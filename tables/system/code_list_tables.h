@@ -86,6 +86,10 @@ class RSK104Object;
 class AdflutningsgjaldObject;
 class FarmNumberObject;
 class ShipsObject;
+class Istarf95Object;
+class Isat95Object;
+class LifeyrissjodirObject;
+class StettarfelogObject;
 
 // The tax-return line codes: a new row starts in column 1 of page 2.
 class TTableRSK104 : public TCodeListTable<RSK104Object> {
@@ -128,40 +132,58 @@ class TTableShips : public TCodeListTable<ShipsObject> {
 // ISTARF95.DAT: the occupation codes.
 class TTableIstarf95 : public TBaseTableIstarf95 {
  public:
+  Istarf95Object* Obj() const { return fObj; }
   void Validate(StringList* warningMessage) override;
 
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableIstarf95"; }
+
+ private:
+  Istarf95Object* fObj = nullptr;
 };
 
 // ISAT95.DAT: the industry codes, kept as the occupation codes are.
 class TTableIsat95 : public TBaseTableIstarf95 {
  public:
   TTableIsat95();
+  Isat95Object* Obj() const { return fObj; }
   void Validate(StringList* warningMessage) override;
 
  protected:
+  void DoCreateFields() override;
   String ClassName() const override { return u"_TTableIsat95"; }
+
+ private:
+  Isat95Object* fObj = nullptr;
 };
 
 // LIFEYRSJ.DAT: the pension funds; codes are right-justified.
 class TTableLifeyrissjodir : public TBaseTableLifeyrissjodir {
  public:
+  LifeyrissjodirObject* Obj() const { return fObj; }
   void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableLifeyrissjodir"; }
+
+ private:
+  LifeyrissjodirObject* fObj = nullptr;
 };
 
 // STETTARF.DAT: the unions; codes are right-justified.
 class TTableStettarfelog : public TBaseTableStettarfelog {
  public:
+  StettarfelogObject* Obj() const { return fObj; }
   void Validate(StringList* warningMessage) override;
 
  protected:
   void DoCreateFields() override;
   String ClassName() const override { return u"_TTableStettarfelog"; }
+
+ private:
+  StettarfelogObject* fObj = nullptr;
 };
 
 // SALCODES.DAT: everything from the base.

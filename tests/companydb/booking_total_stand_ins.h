@@ -1,5 +1,5 @@
 // Stand-ins of the event tables whose calculated totals the tests of the services and figures
-// that read them set themselves (those of the sale lines and prices are not built yet).
+// that read them set themselves, so that a test fixes the totals it reads.
 #pragma once
 
 #include "db/field/field.h"

@@ -213,6 +213,31 @@ TEST(DefaultRecords, AStoredSizeAloneIsSetOnARowWithoutBytes) {
   EXPECT_EQ(alfa.CompanyRows(), (std::vector<StoredRow>{{0, 0, 480, 0}}));
 }
 
+TEST(DefaultRecords, ARowThatOnlyStoresALargeSizeIsNoPieceAndIsDeletedOrWrittenOver) {
+  Alfa alfa;
+  alfa.db.InsertUpdateMemStringSize(5, 9, 5000, u"Jón", 1, 0);
+  EXPECT_TRUE(alfa.db.DeleteDefaultRec(5, 9, u"Jón", 1, 0));
+  EXPECT_TRUE(alfa.CompanyRows().empty());
+
+  alfa.db.InsertUpdateMemStringSize(5, 9, 5000, u"Jón", 1, 0);
+  const Bytes record = Pattern(100, 3);
+  EXPECT_TRUE(alfa.db.InsertUpdateDefaultRec(5, 9, u"Jón", record, 1, 0));
+  EXPECT_EQ(alfa.Read(5, 9, 100, 1), record);
+  EXPECT_EQ(alfa.CompanyRows(), (std::vector<StoredRow>{{1, 0, 100, 100}}));
+}
+
+TEST(DefaultRecords, AStoredSizeIsRefusedAtAnotherRecordsPiece) {
+  // Budget head 1's pieces lie at 2000 to 2999: head 2000's size would land on its first piece.
+  Alfa alfa;
+  const Bytes head1 = Pattern(3000, 1);
+  alfa.db.InsertUpdateDefaultRec(20487, 7, u"", head1, 1, 0);
+  EXPECT_THROW(alfa.db.InsertUpdateMemStringSize(20487, 7, 640, u"", 2000, 0), Exception);
+  EXPECT_FALSE(alfa.db.TransactionActive());
+  EXPECT_EQ(alfa.Read(20487, 7, 3000, 1, 0, u""), head1);
+  EXPECT_EQ(alfa.CompanyRows(),
+            (std::vector<StoredRow>{{2000, 0, 3000, 2000}, {2001, 0, 3000, 1000}}));
+}
+
 TEST(DefaultRecords, AHeadIsFoundByItsDescriptionOrMadeAndHoldsTheRecord) {
   Alfa alfa;
   const Bytes first = Pattern(300, 1), second = Pattern(300, 2), large = Pattern(2100, 3);

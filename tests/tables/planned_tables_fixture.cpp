@@ -39,7 +39,9 @@ int32_t StoreRow(TvqTable& table,
 
 PlannedTablesTest::PlannedTablesTest(std::initializer_list<const char16_t*> tables,
                                      bool withTemplates)
-    : installation(PlanOf(tables, withTemplates)) {
+    : PlannedTablesTest(PlanOf(tables, withTemplates)) {}
+
+PlannedTablesTest::PlannedTablesTest(const sample::InstallationPlan& plan) : installation(plan) {
   EnsureTableClassesRegistered();
   database = std::make_unique<TvqDefaultDatabase>();
   database->SetDirectory(installation.DataFolder());

@@ -20,6 +20,8 @@ class PlannedTablesTest : public ::testing::Test {
   // withTemplates: the installation also has its empty-database folder (EmptyDB/).
   explicit PlannedTablesTest(std::initializer_list<const char16_t*> tables,
                              bool withTemplates = false);
+  // An installation of a plan of the heir's own, with the database logged on to its ALFA.
+  explicit PlannedTablesTest(const sample::InstallationPlan& plan);
   ~PlannedTablesTest() override;
 
   // A new open table of the class on the database.

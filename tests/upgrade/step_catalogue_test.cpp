@@ -10,7 +10,6 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/fake_company.h"
 #include "upgrade/progress_handlers.h"
-#include "upgrade/steps/unbuilt_step.h"
 
 namespace brennic {
 namespace {
@@ -78,18 +77,21 @@ TEST(StepCatalogue, ReportingStepPrintsItsFailureAndGoesOn) {
   EXPECT_EQ(data.journal, (std::vector<String>{u"start", u"step 500", u"rollback"}));
 }
 
-TEST(StepCatalogue, EveryStepOfThisBuildSaysItIsNotBuilt) {
+// A procedure that this build lacks.
+void MissingProcedure(TStepContext&) { throw ENotBuiltYet(u"Migration step 477 is missing."); }
+
+TEST(StepCatalogue, AStepThatCannotRunGoesThroughASwallowingRow) {
   test::FakeCompanyData data;
   test::FakeCompany company(u"ABC", data);
   const TUpgradeHandlers handlers;
   TStepContext context{477, company, handlers, {}};
   // A swallowing row with its own transaction still lets the missing procedure through.
-  const TStepEntry unbuilt{477, u"Ships", &UnbuiltStep, true, TStepFailure::Swallow};
+  const TStepEntry unbuilt{477, u"Ships", &MissingProcedure, true, TStepFailure::Swallow};
   try {
     RunCatalogueStep(unbuilt, context);
     FAIL() << "step 477 swallowed its missing procedure";
   } catch (const ENotBuiltYet& error) {
-    EXPECT_EQ(error.Message(), u"Migration step 477 is not built yet (Ships).");
+    EXPECT_EQ(error.Message(), u"Migration step 477 is missing.");
   }
   EXPECT_EQ(data.journal, (std::vector<String>{u"start", u"rollback"}));
 }

@@ -16,4 +16,20 @@ class TTablePrLeaveHoursAdjustment : public TBoundTable<PrLeaveHoursAdjustmentOb
   String ClassName() const override { return u"_TTablePrLeaveHoursAdjustment"; }
 };
 
+class TTablePrBatch : public TBoundTable<PrBatchObject> {
+ public:
+  TTablePrBatch() : TBoundTable(u"COMPANY", IDTABLEPRBATCH) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrBatch"; }
+};
+
+class TTablePrEmployeeDeductionCodes : public TBoundTable<PrEmployeeDeductionCodesObject> {
+ public:
+  TTablePrEmployeeDeductionCodes() : TBoundTable(u"COMPANY", IDTABLEPREMPLOYEEDEDUCTIONCODES) {}
+
+ protected:
+  String ClassName() const override { return u"_TTablePrEmployeeDeductionCodes"; }
+};
+
 }  // namespace brennic
