@@ -252,25 +252,52 @@ void Engine::DropWaitedLock() {
   if (u != files_.end() && u->second.lockFile) u->second.lockFile->ReleaseRecord(record.second);
 }
 
+// A lock orders work across processes, and the work done under it may lie in any file, not only
+// in the locked record's (whose byte ReleaseAcrossProcesses keeps until its bundle commits): a
+// number counted in one file under a lock row of another was counted again by the next holder
+// while the first holder's insert still waited in its bundle.
+int16_t Engine::CommitBundlesBeforeUnlock() {
+  bool open = false;
+  for (const auto& [id, u] : files_) open = open || BundleOpen(u.connections);
+  if (!open) return kStatusSuccess;
+  ReleaseAllReads();  // no commit waits for a read of this process
+  int16_t status = kStatusSuccess;
+  for (auto& [id, u] : files_) {
+    for (FileConnection* c : u.connections) {
+      if (!c->HasWriteTransaction() || c->InUserTransaction()) continue;
+      const int16_t st = c->CommitPending();
+      if (status == kStatusSuccess) status = st;
+    }
+    SettleReleases(id, u);
+  }
+  return status;
+}
+
+// The lock goes even when the work done under it could not be committed: that work's failure is
+// answered here, and again by the next call on its file.
 int16_t Engine::Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length) {
   const Owner owner{h.session, h.token.slot};
+  std::function<bool(const RecordLock&)> match;
   switch (keyNumber) {
     case 0:
-      ReleaseLocks(owner, [](const RecordLock& l) { return !l.multiple; });
-      return kStatusSuccess;
+      match = [](const RecordLock& l) { return !l.multiple; };
+      break;
     case -1: {
       if (!data || length < 4) return kStatusDataBufferLength;
       uint32_t position;
       std::memcpy(&position, data, 4);
-      ReleaseLocks(owner, [&](const RecordLock& l) { return l.position == position; });
-      return kStatusSuccess;
+      match = [position](const RecordLock& l) { return l.position == position; };
+      break;
     }
     case -2:
-      ReleaseLocks(owner, [](const RecordLock& l) { return l.multiple; });
-      return kStatusSuccess;
+      match = [](const RecordLock& l) { return l.multiple; };
+      break;
     default:
       return kStatusLockError;
   }
+  const int16_t committed = CommitBundlesBeforeUnlock();
+  ReleaseLocks(owner, match);
+  return committed;
 }
 
 int16_t Engine::CheckWritable(const Handle& h) {

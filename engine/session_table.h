@@ -215,6 +215,9 @@ class Engine {
   // Frees the bytes of releaseAfterCommit once no bundle is open; while another process has the
   // file open it commits the bundles first, so a waiter there is not kept waiting for their age.
   void SettleReleases(const FileIdentity& file, FileUse& u);
+  // Before an Unlock lets a lock go: every open bundle of this process, on any file, commits;
+  // 0 or the first failure.
+  int16_t CommitBundlesBeforeUnlock();
   // Whether c, the only connection of this process on the file, may stream its bundle: no
   // other process has the file open.
   bool SoleWriter(const FileUse& u) const;

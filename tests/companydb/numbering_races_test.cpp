@@ -1,6 +1,7 @@
 // Numbers that processes draw at the same moment: supporter numbers from their text counter, tool-fee
-// codes of the groups table and sales-head numbers with their give-back. Every round starts in all
-// children at once, a third of the draws are cancelled, and the test checks what they kept.
+// codes and plate-type counts of the groups table and sales-head numbers with their give-back.
+// Every round starts in all children at once, a third of the draws are cancelled, and the test
+// checks what they kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,17 +28,34 @@ namespace {
 constexpr int32_t kAutoSupporterNumbering = 104;
 constexpr int32_t kCurrentSupporterNumber = 55;
 constexpr int32_t kToolFees = 30;
+constexpr int32_t kPlateTypes = 87;
 constexpr int32_t kInvoiceSeries = 1;  // the series of sales type 0
 constexpr int32_t kSeriesStart = 500;
 
 // The child's draw of one round by CHILD_KIND: the number it got, kept or cancelled.
-std::string DrawOne(TvqDefaultDatabase& db, const std::string& kind, bool cancel) {
+std::string DrawOne(TvqDefaultDatabase& db, const std::string& kind, int round, bool cancel) {
   if (kind == "supporter") {
     auto supporters = db.Factory<TTableDoSupporter>();
     supporters->Insert();
     const String number = TrimChar(supporters->Obj()->IdNumber()->GetAsString(), u' ');
     supporters->Cancel();  // a supporter number is not given back: cancelled or kept, it is used
     return ToUtf8(number);
+  }
+  if (kind == "platetype") {
+    // Numbered by the count of the kind's rows: no key keeps two rows of one number apart, the
+    // kind's lock alone does. The code is the child's own.
+    auto groups = db.Factory<TTableGeGroups>();
+    groups->SetGroupType(kPlateTypes);
+    groups->Insert();
+    const String drawn = groups->vqFieldByName(u"Tala1")->GetAsString();
+    if (cancel) {
+      groups->Cancel();
+      return ToUtf8(drawn);
+    }
+    groups->vqFieldByName(u"Group")->SetAsString(u"C" + IntToStr(ChildIndex()) + u"R" +
+                                                 IntToStr(round));
+    groups->Post();
+    return ToUtf8(groups->vqFieldByName(u"Tala1")->GetAsString());
   }
   if (kind == "toolfee") {
     auto groups = db.Factory<TTableGeGroups>();
@@ -67,7 +85,7 @@ TEST(NumberingRaceChild, Draw) {
     if (!ConnectChild(db)) GTEST_SKIP() << "started by the numbering races only";
     EnsureTableClassesRegistered();
     const std::string kind = std::getenv("CHILD_KIND");
-    raced = RunRaceRounds([&](int, bool cancel) { return DrawOne(db, kind, cancel); });
+    raced = RunRaceRounds([&](int round, bool cancel) { return DrawOne(db, kind, round, cancel); });
   }
   ShutdownDatabaseRegistry();
   std::_Exit(raced ? 0 : 3);
@@ -142,6 +160,23 @@ TEST_F(ToolFeeCodeRace, TheStoredRowsHaveDistinctCodesWithoutGaps) {
   std::sort(stored.begin(), stored.end());
   ASSERT_EQ(static_cast<int>(stored.size()), kept);
   for (int i = 0; i < kept; ++i) EXPECT_EQ(stored[i], i + 1);
+}
+
+// The stored rows of a kind numbered by its count carry 0 to one less than the rows kept, each once.
+TEST_F(ToolFeeCodeRace, RowsNumberedByTheirCountGetEachCountOnce) {
+  const RaceDraws draws = Race("platetype");
+  EXPECT_EQ(draws.draws, kRacers * kRaceRounds);
+  auto groups = database->Factory<TTableGeGroups>();
+  groups->SetGroupType(kPlateTypes);
+  std::vector<int> stored;
+  for (groups->First(); !groups->Eof(); groups->Next()) {
+    stored.push_back(groups->vqFieldByName(u"Tala1")->GetAsInteger());
+  }
+  std::sort(stored.begin(), stored.end());
+  int kept = 0;
+  for (const auto& [number, times] : draws.kept) kept += times;
+  ASSERT_EQ(static_cast<int>(stored.size()), kept);
+  for (int i = 0; i < kept; ++i) EXPECT_EQ(stored[i], i) << "a count was kept twice or skipped";
 }
 
 class SalesHeadNumberRace : public NumberingRace {
