@@ -22,4 +22,10 @@ void CheckSyncTemplates(const String& templateFolder, const String& companyFolde
 void CheckCompanyTables(const String& templateFolder, const String& companyFolder,
                         const std::vector<String>& fileNames);
 
+// Called before the company's repairs, ahead of the synchronisation that would make a missing
+// table from its template: throws Exception naming the first of fileNames missing from the
+// company folder and from the template folder (and that nothing was run). Letter case is ignored.
+void CheckRepairTables(const String& templateFolder, const String& companyFolder,
+                       const std::vector<String>& fileNames);
+
 }  // namespace brennic

@@ -2,11 +2,13 @@
 // the packaging codes.
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/passed_over_failure.h"
 #include "db/table_ids.h"
+#include "db/table_registry.h"
 #include "db/transaction_scope.h"
 #include "foundation/file_helpers.h"
 #include "menus/action_manager.h"
@@ -18,11 +20,12 @@
 #include "tables/system/record_definition_tables.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/repairs/repairs.h"
+#include "upgrade/single_table_ops.h"
+#include "upgrade/template_check.h"
 
 namespace brennic {
 namespace {
 
-constexpr int32_t kApprovalBatch = 21;
 constexpr int32_t kMainMenuDigest = 28945;  // system control string "VQ-MAINMNUCHECKSUM"
 
 struct PackagingRow {
@@ -63,9 +66,43 @@ String ErrorText(const std::exception_ptr& error) {
   }
 }
 
+// The repairs run before the synchronisation: a table missing from the company and from its
+// templates would fail a repair's open after an earlier one wrote. So the company tables of every
+// batch that will run are checked before the first writes, and a batch already done needs none.
+// The packaging codes, whose failure never stops the company, and the tables of SYSTEM and COMMON
+// are left out.
+void RequirePendingRepairTables(TvqDefaultDatabase& database) {
+  struct Batch {
+    int32_t number;
+    std::vector<int32_t> tables;
+  };
+  // Without approval levels the approval batch only stores its counter.
+  std::vector<int32_t> vendors;
+  if (database.GetGeCtrlNumber(kApprovedByCountId) != 0) vendors = {IDTABLEAPVENDORS};
+  const Batch batches[] = {
+      {kYearFixesBatch, {IDTABLEGEACCOUNTPERIODS, IDTABLEPRYEAR}},
+      {kApprovalBatch, vendors},
+      {kFarmLinksBatch, {IDITABLEVQFRSKLINKS, IDITABLEVQFACCOUNTLINKS}},
+  };
+  // Each batch leaves the counter at its number, which a later one of a lower number then sees.
+  int32_t counter = database.GetGeCtrlNumber(kRepairCounterId);
+  std::vector<String> fileNames;
+  for (const Batch& batch : batches) {
+    if (counter >= batch.number) continue;
+    counter = batch.number;
+    for (const int32_t table : batch.tables) {
+      fileNames.push_back(IdTableConsToFileName(table, u".DAT"));
+    }
+  }
+  if (fileNames.empty()) return;
+  CheckRepairTables(ResolvePath(database.EmptyDirectory() + u"Company" + PathDelim + u"Default"),
+                    CompanyFolderOf(database), fileNames);
+}
+
 }  // namespace
 
 void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings) {
+  RequirePendingRepairTables(database);
   ApplyYearFixes(database, settings.CreateAdministrator);
   FixApprovalNumbering(database);
   CopyFarmLinksToNewYear(database);

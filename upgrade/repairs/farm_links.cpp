@@ -19,7 +19,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kFarmLinksBatch = 26;
 constexpr char16_t kFromYear[] = u"2023";
 constexpr char16_t kToYear[] = u"2024";
 

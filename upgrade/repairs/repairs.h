@@ -19,6 +19,8 @@ class TvqTable;
 constexpr int32_t kRepairCounterId = 25982;
 // Persistent: the control number "AP-APPROVEDBYCOUNT", the company's number of approval levels.
 constexpr int32_t kApprovedByCountId = 74;
+// The company batches, run in this order: the year fixes, the approval numbering, the farm links.
+constexpr int32_t kYearFixesBatch = 25, kApprovalBatch = 21, kFarmLinksBatch = 26;
 
 struct TRepairSettings {
   bool CreateAdministrator = false;  // -CU_ADMIN
@@ -39,7 +41,8 @@ void RunSystemUpgrades(const TRepairSettings& settings);
 // Inserts or updates the course link of order among the installation's rows of "IS".
 void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url);
 
-// The company repairs, in this order.
+// The company repairs, in this order. First the company tables of every batch that will run:
+// one missing from the company and from its templates raises before any batch writes.
 void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings);
 // Batch 25: the 2025 accounting period, payroll year and withholding-tax basis; then the
 // administrator of -CU_ADMIN when the users table is empty.

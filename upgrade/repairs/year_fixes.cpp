@@ -17,8 +17,6 @@
 namespace brennic {
 namespace {
 
-constexpr int32_t kYearFixesBatch = 25;
-
 struct RateValue {
   const char16_t* field;
   double value;
