@@ -3,7 +3,11 @@
 // reader and every walker of the service read the same number and the same attachments.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "documents/edoc/bdocs_service.h"
+#include "documents/edoc/ubl_namespaces.h"
 #include "documents/edoc/ubl_reader.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -11,10 +15,17 @@
 namespace brennic::test {
 namespace {
 
+// The fixtures write "{ubl}" for the common start of the UBL schema namespaces, which the
+// program keeps in one place (kUblSchemaNamespace); the document read has the real names.
 String Fixture(const char* name) {
-  const std::string bytes =
+  std::string bytes =
       ReadBytes(FromUtf8(std::string(BRENNIC_SOURCE_DIR) + "/tests/documents/ubl/" + name));
   EXPECT_FALSE(bytes.empty()) << name;
+  constexpr std::string_view kPlaceholder = "{ubl}";
+  for (size_t at = bytes.find(kPlaceholder); at != std::string::npos;
+       at = bytes.find(kPlaceholder, at + kUblSchemaNamespace.size())) {
+    bytes.replace(at, kPlaceholder.size(), kUblSchemaNamespace);
+  }
   return FromUtf8(bytes);
 }
 

@@ -74,7 +74,7 @@ TEST_F(RecordTransfer, LargerSourceRecordsAreCutToTheTargetsSize) {
 
 TEST_F(RecordTransfer, VariableLengthTargetKeepsTheSourcesTailAndStampsEvenEmptyOnes) {
   TableLayout variable = SampleLayout({{IdSegment()}});
-  variable.spec.fileFlags = engine::kFileVariableLength;
+  variable.file.fileFlags = engine::kFileVariableLength;
   // Posted one by one, the records would otherwise name the copying user as their modifier.
   variable.fields.back() = TabRecord(u"RecordModifier", 1018, 31, 9);
   std::vector<RecordBytes> records = SampleRecords(3);

@@ -55,15 +55,15 @@ SegmentSpec AmountSegment(uint16_t flags) { return SegmentSpec{20, 8, flags, eng
 TableLayout SampleLayout(std::vector<std::vector<SegmentSpec>> keys) {
   TableLayout layout;
   layout.fields = SampleFields();
-  layout.spec.recordLength = kSampleRecordSize;
-  layout.spec.fileVersion = 0x95;
-  layout.spec.keys = std::move(keys);
+  layout.file.recordLength = kSampleRecordSize;
+  layout.file.fileVersion = 0x95;
+  layout.file.keys = std::move(keys);
   return layout;
 }
 
 TableLayout ResizedSampleLayout(uint16_t recordLength) {
   TableLayout layout = SampleLayout({{IdSegment()}, {GrpSegment(), CodeSegment(engine::kKeyDuplicates)}});
-  layout.spec.recordLength = recordLength;
+  layout.file.recordLength = recordLength;
   layout.fields.back() = TabRecord(u"Filler", 1018, 31, static_cast<int16_t>(recordLength - 31));
   return layout;
 }
@@ -92,7 +92,7 @@ SyncTest::~SyncTest() {
 
 void SyncTest::MakeTable(const String& folder, const String& name, const TableLayout& layout,
                          const std::vector<RecordBytes>& records) {
-  CreateTableFiles(folder, name, layout.fields, layout.spec);
+  CreateTableFiles(folder, name, layout.fields, layout.file);
   WriteTabFile(Templates() + name.substr(0, name.find(u'.')) + u".TAB", layout.fields);
   if (!records.empty()) InsertRecords(folder + name, records);
 }

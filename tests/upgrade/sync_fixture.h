@@ -22,7 +22,7 @@ namespace brennic::test {
 
 struct TableLayout {
   std::vector<TTableFieldDefRec> fields;
-  FileSpecBuilder spec;
+  FileSpecBuilder file;
 };
 
 // The sample layout (40 bytes, table_fixture.h) with the given keys; fileVersion 0x95.

@@ -29,10 +29,10 @@ TableLayout MemoLayout(size_t keyCount, bool old) {
       {IdSegment()}, {GrpSegment()}, {AmountSegment()}, {CodeSegment(kKeyDuplicates)}};
   keys.resize(keyCount);
   TableLayout layout = SampleLayout(keys);
-  layout.spec.fileFlags = engine::kFileVariableLength;
+  layout.file.fileFlags = engine::kFileVariableLength;
   if (old) {
     layout.fields.pop_back();
-    layout.spec.recordLength = kOldMemoFixedSize;
+    layout.file.recordLength = kOldMemoFixedSize;
   }
   return layout;
 }
@@ -105,7 +105,7 @@ TEST_F(SyncSpecialTables, TheItemWarehouseTableFollowsItsTemplatesPageSizeAndNoO
     SCOPED_TRACE(Utf8(c.name) + " " + std::to_string(c.companyPageSize));
     TableLayout layout = SampleLayout({{IdSegment()}, {GrpSegment(), CodeSegment(kKeyDuplicates)}});
     MakeTable(Templates(), c.name, layout);
-    layout.spec.pageSize = c.companyPageSize;
+    layout.file.pageSize = c.companyPageSize;
     MakeTable(Company(), c.name, layout, SampleRecords(7));
     TSyncTablesParams params = Params();
     params.FileMask = c.name;

@@ -270,7 +270,7 @@ TEST_F(SyncRebuild, OtherRecordSizeKeepsBytesUpToTheSmallerSizeAndZerosAfter) {
 TEST_F(SyncRebuild, OlderFileFormatRebuiltOnlyDuringTheFullUpgrade) {
   const TableLayout layout = SampleLayout({{IdSegment()}});
   TableLayout older = layout;
-  older.spec.fileVersion = 0x70;
+  older.file.fileVersion = 0x70;
   MakeTable(Templates(), u"SAMPLE.DAT", layout);
   MakeTable(Company(), u"SAMPLE.DAT", older, SampleRecords(5));
   EXPECT_EQ(Sync(), 0);
