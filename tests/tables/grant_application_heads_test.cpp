@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/or_tables.h"
 #include "foundation/packed_dates.h"
 #include "support/raised_message.h"
 #include "support/refused_write.h"
@@ -316,6 +317,21 @@ TEST_F(GrantApplicationHeads, OpenedWithTheLinkFieldAHeadShowsWhetherFilesAreLin
     ToHead(id);
     EXPECT_EQ(hasLinks->GetAsInteger(), expected) << id;
   }
+}
+
+TEST_F(GrantApplicationHeads, AHeadShowsTheEndOfItsMembersLastDuesLine) {
+  const int32_t id = NewHead(1);
+  ToHead(id);
+  // The line names the member as the head stores it.
+  InsertRowInto(tables::ORJournalLineTable(*database),
+                {{u"HeadId", I(1)}, {u"SequenceNumber", I(1)},
+                 {u"Supporter", Variant::Str(Head().Member()->GetAsString())},
+                 {u"DateFrom", Variant::UInt32(HeadDay(1, 1))},
+                 {u"DateTo", Variant::UInt32(HeadDay(1, 31))}});
+  TvqField* lastDateTo = heads->Calc(u"LastORDateTo");
+  lastDateTo->SetActive(true);
+  ToHead(id);
+  EXPECT_EQ(lastDateTo->GetAsDate(), HeadDay(1, 31));
 }
 
 TEST_F(GrantApplicationHeads, UnreadCommunicationIsAnyMessageOfTheRowNotReadByStaff) {
