@@ -15,11 +15,32 @@ int ioArmedNth = 0;
 bool ioPersistent = false;
 bool ioFired = false;
 
-bool readArmed = false;
-int readRemaining = 0;
-int readArmedNth = 0;
-bool readPersistent = false;
-bool readFired = false;
+// The nth call of one kind from now fails with EIO (and every one after it when persistent).
+struct Countdown {
+  bool armed = false;
+  int remaining = 0;
+  int armedNth = 0;
+  bool persistent = false;
+  bool fired = false;
+
+  void Arm(int nth, bool persist) {
+    armed = nth > 0;
+    remaining = armedNth = nth;
+    persistent = persist;
+    fired = false;
+  }
+  int Passed() const { return armedNth - remaining; }
+  int Point() {
+    if (!armed) return 0;
+    if (--remaining > 0) return 0;
+    fired = true;
+    if (!persistent) armed = false;
+    return EIO;
+  }
+};
+
+Countdown reads;
+Countdown looks;
 
 void (*lockWaitNotice)() = nullptr;
 void (*faultPointNotice)(Fault) = nullptr;
@@ -68,25 +89,14 @@ int IoFaultPoint() {
   }
 }
 
-void ArmReadFault(int nth, bool persistent) {
-  readArmed = nth > 0;
-  readRemaining = nth;
-  readArmedNth = nth;
-  readPersistent = persistent;
-  readFired = false;
-}
+void ArmReadFault(int nth, bool persistent) { reads.Arm(nth, persistent); }
+bool ReadFaultFired() { return reads.fired; }
+int ReadFaultPointsPassed() { return reads.Passed(); }
+int ReadFaultPoint() { return reads.Point(); }
 
-bool ReadFaultFired() { return readFired; }
-
-int ReadFaultPointsPassed() { return readArmedNth - readRemaining; }
-
-int ReadFaultPoint() {
-  if (!readArmed) return 0;
-  if (--readRemaining > 0) return 0;
-  readFired = true;
-  if (!readPersistent) readArmed = false;
-  return EIO;
-}
+void ArmLookFault(int nth, bool persistent) { looks.Arm(nth, persistent); }
+int LookFaultPointsPassed() { return looks.Passed(); }
+int LookFaultPoint() { return looks.Point(); }
 
 void ArmDiskSpace(int64_t freeBytes) { spaceLeft = freeBytes < 0 ? -1 : freeBytes; }
 

@@ -57,6 +57,14 @@ int ReadFaultPointsPassed();
 // At every read that can fail: 0, or the errno the read is to fail with.
 int ReadFaultPoint();
 
+// The nth look at a file or folder from now (the stat of a file a redo log names, the listing of
+// the engine folder for its logs) fails with EIO; persistent: every one after it fails too. nth 0
+// disarms. Counted apart from reads and writes.
+void ArmLookFault(int nth, bool persistent);
+int LookFaultPointsPassed();
+// At every such look: 0, or the errno it is to fail with.
+int LookFaultPoint();
+
 // A disk with freeBytes free from now on: a call through the seam that would grow files beyond
 // that fails with ENOSPC, and truncates, deletes and released reserves give their bytes back, so
 // that freeing room really makes room. Negative: no such disk (the default).

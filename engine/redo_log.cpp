@@ -246,9 +246,11 @@ bool ApplyIfMissing(sqlite3* db, int64_t txid, const RedoFile& f) {
 // log.
 std::vector<std::string> ListLogs(const std::string& folder, bool removeAbandonedSpills = false) {
   std::vector<std::string> logs;
-  DIR* d = ::opendir(folder.c_str());
+  const int fault = LookFaultPoint();
+  DIR* d = fault == 0 ? ::opendir(folder.c_str()) : nullptr;
   if (!d) {
-    if (errno == ENOENT || errno == ENOTDIR) return logs;
+    const int err = fault != 0 ? fault : errno;
+    if (err == ENOENT || err == ENOTDIR) return logs;
     Fail(kStatusIoError);
   }
   while (dirent* e = ::readdir(d)) {
@@ -341,7 +343,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 int16_t SettleFile(int64_t txid, const RedoFile& f) {
   struct stat st;
   // Removed since: nothing to do. A file that cannot be looked at may still owe the log.
-  if (::stat(f.path.c_str(), &st) != 0) return errno == ENOENT ? kStatusSuccess : kStatusIoError;
+  if (const int fault = LookFaultPoint(); fault != 0 || ::stat(f.path.c_str(), &st) != 0) {
+    return (fault != 0 ? fault : errno) == ENOENT ? kStatusSuccess : kStatusIoError;
+  }
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     sqlite3_close(db);

@@ -202,7 +202,7 @@ void TTableORApplicationHead::DoLookupFields() {
   }
   if (TvqField* lastDateTo = Calc(u"LastORDateTo"); FieldShown(lastDateTo)) {
     if (const ORJournalLineObject* line = company.ORLastJournalLine(member)) {
-      lastDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
+      lastDateTo->SetAsDateTime(line->DateTo()->GetAsDateTime());
     }
     lastDateTo->SetModified(false);
   }

@@ -129,7 +129,9 @@ void TTableORApplicationHead::InternalOpen() {
 }
 
 void TTableORApplicationHead::OpenWithLinkFieldsField() {
-  Close();
+  // A plain close keeps the fields the first open built, and the open would make no field of
+  // the new definition.
+  CloseAndFreeFields();
   AddLookupField(u"_HasLinkFiles", FormatCatalogMessage(u"TS?", {}, 3028651), ftInteger, 4,
                  nullptr, false, 0, 0);
   Open();

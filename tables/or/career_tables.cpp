@@ -117,7 +117,7 @@ void TTableORMemCareer::DoLookupFields() {
                                      row.Workplace()->GetAsString());
   if (fLastORDateTo != nullptr && fLastORDateTo->Active()) {
     if (ORJournalLineObject* line = DefaultDatabase(*this).ORLastJournalLine(member)) {
-      fLastORDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
+      fLastORDateTo->SetAsDateTime(line->DateTo()->GetAsDateTime());
     }
   }
 }

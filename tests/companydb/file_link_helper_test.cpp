@@ -12,10 +12,14 @@
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "foundation/password_helper.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "support/refused_write.h"
+#include "tables/ar/customer_table.h"
+#include "tables/table_classes.h"
 
 namespace brennic::test {
 namespace {
@@ -325,6 +329,55 @@ TEST_F(FileLinkHelperLists, SaveStoresTheNewItemsAllOrNothing) {
   EXPECT_EQ(helper.GetFileLinkData(*list[0]), u"%PDF a");
   EXPECT_EQ(helper.GetFileLinkData(*list[1]), u"%PDF b");
   EXPECT_EQ(IntOf(list[1]->FileLinkId, u"FileId"), 3);
+}
+
+// A link saved on a customer stamps the customer in the save's transaction: a write of the save
+// that fails, the stamp's last among them, leaves no link, no content and the stamp as it was.
+class FileLinkHelperCustomerSave : public FileLinkHelperSave {
+ protected:
+  FileLinkHelperCustomerSave() : FileLinkHelperSave({u"ARCUST"}) {
+    EnsureTableClassesRegistered();
+    customer = InsertRowInto(*alfa.db.Factory<TTableARCustomer>(),
+                             {{u"Number", Variant::Str(u"K1")}, {u"Name", Variant::Str(u"Anna")}});
+  }
+  TDateTime Stamp() {
+    auto customers = alfa.db.Factory<TTableARCustomer>();
+    EXPECT_TRUE(customers->Findkey({Variant::Integer(customer)}));
+    return customers->RecordModified()->GetAsDateTime();
+  }
+  int32_t customer = 0;
+};
+
+TEST_F(FileLinkHelperCustomerSave, AStampThatCannotBeWrittenFailsTheSaveAndLeavesNothing) {
+  Save save;
+  save.TableID = IDTABLEARCUSTOMERS;
+  save.TableRecordID = customer;
+  const TDateTime before = Stamp();
+  int refusedSaves = 0;
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE(writes);
+    bool saved = false;
+    {
+      RefusedWrite refused(writes);
+      try {
+        Run(save);
+        saved = true;
+      } catch (const Exception&) {
+      }
+      if (!RefusedWrite::Refused()) {
+        EXPECT_TRUE(saved);
+        break;
+      }
+    }
+    ++refusedSaves;
+    EXPECT_FALSE(saved) << "a refused write was passed over";
+    EXPECT_EQ(LinkCount(), 0);
+    EXPECT_EQ(Stamp(), before);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(refusedSaves, 2);
+  EXPECT_EQ(LinkCount(), 1);
+  EXPECT_NE(Stamp(), before);
 }
 
 }  // namespace

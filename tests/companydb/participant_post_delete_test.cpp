@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "companydb/booking_total_stand_ins.h"
@@ -14,6 +15,7 @@
 #include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "tables/cr/crm_person.h"
+#include "tables/ge/action_logg_table.h"
 #include "tables/ge/ge_memo_table.h"
 
 namespace brennic::test {
@@ -134,6 +136,42 @@ TEST_F(ParticipantPostDelete, CountsListsCustomersRoomsAndSaleLines) {
          EXPECT_EQ(table.Obj()->ParticipantsType()->GetAsInteger(), P::kFreeText);
          EXPECT_EQ(table.Obj()->ParticipantPhone()->GetAsString(), u"5551234");
          EXPECT_EQ(t.Customer(u""), u"none");
+       }},
+      {"typed payer data makes the payer customer or writes to the one there is",
+       [](ParticipantPostDelete& t) {
+         TTableEMParticipants& table = t.Participants(BT::_cbEMEtUndefined, u"SEM");
+         for (const auto& [payer, name] : {std::pair{u"K8", u"Greiðandi"}, std::pair{u"K2", u"Birgir B"}}) {
+           table.Insert();
+           table.Obj()->ParticipantName()->SetAsString(u"Þátttakandi");
+           table.Obj()->PayerNumber()->SetAsString(payer);
+           table.CRMPayer().Field(CrmPersonField::Name)->SetAsString(name);
+           table.CRMPayer().Field(CrmPersonField::EMail)->SetAsString(u"p@b.is");
+           table.Post();
+         }
+         EXPECT_EQ(t.Customer(u"K8"), u"Greiðandi/p@b.is/");
+         EXPECT_EQ(t.Customer(u"K2"), u"Birgir B/p@b.is/");
+       }},
+      {"a deleted participant takes its own action-log rows and no other's",
+       [](ParticipantPostDelete& t) {
+         TTableEMParticipants& table = t.Participants(BT::_cbEMEtUndefined, u"SEM");
+         const int32_t gone = t.Named(table, u"A");
+         const int32_t kept = t.Named(table, u"B");
+         const std::pair<int32_t, int32_t> logged[] = {{2, gone}, {2, kept}, {3, gone}};
+         for (const auto& [type, line] : logged) {
+           InsertRowInto(*t.database->Factory<TTableGeActionLogg>(),
+                         {{u"LinkType", I(type)}, {u"LinkId", I(t.seminar)}, {u"LinkLineId", I(line)}});
+         }
+         ASSERT_TRUE(t.Locate(table, u"A"));
+         table.Delete();
+         std::vector<std::pair<int32_t, int32_t>> left;
+         auto log = t.database->Factory<TTableGeActionLogg>();
+         for (log->First(); !log->Eof(); log->Next()) {
+           if (log->vqFieldByName(u"LinkId")->GetAsInteger() != t.seminar) continue;
+           left.emplace_back(log->vqFieldByName(u"LinkType")->GetAsInteger(),
+                             log->vqFieldByName(u"LinkLineId")->GetAsInteger());
+         }
+         EXPECT_EQ(left, (std::vector<std::pair<int32_t, int32_t>>{{2, kept}, {3, gone}}));
+         for (log->First(); !log->Eof(); log->First()) log->Delete();
        }},
       {"a guest put in a room raises its count; moving lowers the old room's",
        [](ParticipantPostDelete& t) {

@@ -201,6 +201,26 @@ TEST_F(ResourcePeriods, ThePriceSelectionHidesTheSecondAndThirdPrices) {
   }
 }
 
+TEST_F(ResourcePeriods, APriceRowNeedsAnItemThatExists) {
+  const struct Case {
+    const char16_t* item;
+    std::vector<String> messages;
+    const char16_t* focus;
+  } cases[] = {
+      {u"GIST", {}, u""},
+      {u"", {u"Nauðsynlegt að fylla út vörunúmer."}, u"ItemCode"},
+      {u"ENGIN", {u"Vörunúmer er ekki til."}, u"ItemCode"},
+  };
+  auto prices = database->Factory<TTableEMResourcePrices>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.item));
+    NewRow(*prices, kPeriodsOwner, u"HERB", u"", InJune(10), InJune(11));
+    prices->vqFieldByName(u"ItemCode")->SetAsString(c.item);
+    ExpectCollected(*database, *prices, c.messages, c.focus);
+    prices->Cancel();
+  }
+}
+
 TEST_F(ResourcePeriods, ALinkNamesAGroupOfItsOwnerAndOptionallyOneOfItsResources) {
   const struct Case {
     const char16_t *group, *resource;

@@ -10,6 +10,7 @@
 #include "documents/import/imported_vendor_invoice.h"
 #include "imported_invoice_dates.h"
 #include "platform/exception.h"
+#include "support/refused_write.h"
 
 namespace brennic::test {
 namespace {
@@ -184,6 +185,36 @@ TEST_F(InvoiceImportService, ADocumentThatIsNotOneOrAFailedWriteLeavesTheLinkAsI
   EXPECT_EQ(Link(link), before);
   EXPECT_EQ(database->LoadGeMemo(IDTABLEGEFILELINKS, link, 101), u"ekki json");
 
+}
+
+// A write of the invoice that fails is logged and passed over only where the call began the
+// outermost transaction, whose rollback discards the half-made invoice; inside a caller's
+// transaction the failure goes to the caller, who alone can roll its work back.
+TEST_F(InvoiceImportService, AFailedInvoiceWriteIsPassedOverOnlyWhenTheCallOwnsTheTransaction) {
+  TFileLinkHelper helper(database.get());
+  Rule(0);
+  for (const bool callersTransaction : {false, true}) {
+    SCOPED_TRACE(callersTransaction ? "inside a caller's transaction" : "on its own");
+    const String document = Document(callersTransaction ? u"R-2" : u"R-1", 100);
+    const int32_t link = PoolLink(document, TComboBox_GeFileLinkStatus::_cbGeFsUnprocessed);
+    const String before = Link(link);
+    if (callersTransaction) database->StartTransaction();
+    bool raised = false;
+    {
+      RefusedWrite refused(0, RefusedWrite::Of::kInserts);
+      try {
+        helper.ProcessFileLinkCustomTextData(link, document);
+      } catch (const Exception&) {
+        raised = true;
+      }
+      EXPECT_TRUE(RefusedWrite::Refused());
+    }
+    if (callersTransaction) raised ? database->Rollback() : database->Commit();
+    EXPECT_EQ(raised, callersTransaction);
+    EXPECT_FALSE(database->TransactionActive());
+    EXPECT_EQ(Heads(), 0);
+    EXPECT_EQ(Link(link), before);
+  }
 }
 
 TEST_F(InvoiceImportService, AFailureWhileTheLinesArePostedLeavesNoHeadAndTheLinkWhereItWas) {

@@ -637,34 +637,62 @@ int64_t RecordsHeld(const std::string& path) {
   return n;
 }
 
+// The folder a kill past the commit point left, kept aside: each open gets it back in place (the
+// log names its files by their paths).
+class LeftPastTheCommitPoint {
+ public:
+  LeftPastTheCommitPoint() {
+    Prepare(dir);
+    EXPECT_TRUE(RunInChild(dir, [] { ArmFault(Fault::kAfterRedoSync, 1); }));
+    EXPECT_EQ(EngineFiles(dir, "redo-").size(), 1u);
+    Copy(dir.path(), kept.path());
+  }
+  // The answer of an open of the first file with arm() in force; passed() gets the calls it
+  // counted before disarm() runs.
+  template <typename Arm, typename Passed, typename Disarm>
+  int16_t Open(Arm arm, Passed passed, Disarm disarm, int& calls) {
+    Copy(kept.path(), dir.path());
+    EngineClient c;
+    c.client = MakeClientId('S', 'O', 1);
+    arm();
+    const int16_t st = c.Open(dir.File(FileName(0)));
+    calls = passed();
+    disarm();
+    c.Stop();
+    return st;
+  }
+  // An open answered 0 holds the transaction in every file; after it, and after one answered
+  // 2, the opens that check hold it all or none.
+  void ExpectNoOpenWithoutIt(int16_t open, const std::string& trace) {
+    EXPECT_TRUE(open == 0 || open == kStatusIoError) << trace << ": " << open;
+    if (open == 0) {
+      for (int i = 0; i < kFiles; ++i) {
+        EXPECT_EQ(RecordsHeld(dir.File(FileName(i))), static_cast<int64_t>(After(i).size()))
+            << trace << ", file " << i;
+      }
+    }
+    ExpectAllOrNone(dir, trace);
+  }
+
+  EngineTempDir dir, kept;
+
+ private:
+  static void Copy(const std::string& from, const std::string& to) {
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+  }
+};
+
 // A log left by a kill past its commit point is replayed by the next open while a read fails at
 // any moment of that open, once or from then on: the open answers 2, or 0 with both files
 // holding the transaction, never 0 without it; and once reads work, both files hold it.
 TEST(EngineSpillKill, AReadThatFailsWhileALogIsReplayedNeverOpensWithoutTheTransaction) {
-  // The log names its files by their paths: each run gets the folder as the kill left it back
-  // in place.
-  EngineTempDir dir, kept;
-  Prepare(dir);
-  ASSERT_TRUE(RunInChild(dir, [] { ArmFault(Fault::kAfterRedoSync, 1); }));
-  ASSERT_EQ(EngineFiles(dir, "redo-").size(), 1u);
-  namespace fs = std::filesystem;
-  const auto copyFolder = [](const std::string& from, const std::string& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
-  };
-  copyFolder(dir.path(), kept.path());
-  // The open of one file with the nth read failing (INT_MAX: none); its answer and the reads
-  // it passed.
+  LeftPastTheCommitPoint left;
+  ASSERT_FALSE(HasFailure());
+  // The open with the nth read failing (INT_MAX: none), and the reads it passed.
   const auto openWithReadFault = [&](int nth, bool persistent, int& reads) {
-    copyFolder(kept.path(), dir.path());
-    EngineClient c;
-    c.client = MakeClientId('S', 'O', 1);
-    ArmReadFault(nth, persistent);
-    const int16_t st = c.Open(dir.File(FileName(0)));
-    reads = ReadFaultPointsPassed();
-    ArmReadFault(0, false);
-    c.Stop();
-    return st;
+    return left.Open([&] { ArmReadFault(nth, persistent); }, &ReadFaultPointsPassed,
+                     [] { ArmReadFault(0, false); }, reads);
   };
   int replayReads = 0;
   ASSERT_EQ(openWithReadFault(INT_MAX, false, replayReads), 0);
@@ -674,15 +702,33 @@ TEST(EngineSpillKill, AReadThatFailsWhileALogIsReplayedNeverOpensWithoutTheTrans
       const std::string trace = std::string(persistent ? "reads fail from read " : "read ") +
                                 std::to_string(nth) + " of " + std::to_string(replayReads);
       int reads = 0;
-      const int16_t open = openWithReadFault(nth, persistent, reads);
-      EXPECT_TRUE(open == 0 || open == kStatusIoError) << trace << ": " << open;
-      if (open == 0) {
-        for (int i = 0; i < kFiles; ++i) {
-          EXPECT_EQ(RecordsHeld(dir.File(FileName(i))), static_cast<int64_t>(After(i).size()))
-              << trace << ", file " << i;
-        }
-      }
-      ExpectAllOrNone(dir, trace);
+      left.ExpectNoOpenWithoutIt(openWithReadFault(nth, persistent, reads), trace);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// The same log while the engine folder cannot be listed or a file the log names cannot be looked
+// at: neither is taken for a folder without the log or a file removed since.
+TEST(EngineSpillKill, AFolderOrFileThatCannotBeLookedAtNeverOpensWithoutTheTransaction) {
+  LeftPastTheCommitPoint left;
+  ASSERT_FALSE(HasFailure());
+  const auto openWithLookFault = [&](int nth, bool persistent, int& looks) {
+    return left.Open([&] { ArmLookFault(nth, persistent); }, &LookFaultPointsPassed,
+                     [] { ArmLookFault(0, false); }, looks);
+  };
+  int replayLooks = 0;
+  ASSERT_EQ(openWithLookFault(INT_MAX, false, replayLooks), 0);
+  // The folder's listing, then each of the log's files.
+  ASSERT_GE(replayLooks, 1 + kFiles);
+  for (const bool persistent : {false, true}) {
+    for (int nth = 1; nth <= replayLooks; ++nth) {
+      const std::string trace = std::string(persistent ? "looks fail from look " : "look ") +
+                                std::to_string(nth) + " of " + std::to_string(replayLooks);
+      int looks = 0;
+      const int16_t open = openWithLookFault(nth, persistent, looks);
+      EXPECT_EQ(open, kStatusIoError) << trace;
+      left.ExpectNoOpenWithoutIt(open, trace);
       if (HasFailure()) return;
     }
   }

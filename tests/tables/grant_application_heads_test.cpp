@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/or_tables.h"
 #include "foundation/packed_dates.h"
 #include "support/raised_message.h"
 #include "support/refused_write.h"
 #include "tables/grant_applications_fixture.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic::test {
 namespace {
@@ -256,6 +260,78 @@ TEST_F(GrantApplicationHeads, ADeleteTakesTheMemosFileLinksLinesAndSubGroupLines
     EXPECT_EQ(rowsOf(IDTABLEORAPPLICATIONLINE, u"HeadId", id), expected);
     EXPECT_EQ(rowsOf(IDTABLEORAPPLICATIONSUBGROUPLINE, u"HeadId", id), expected);
   }
+}
+
+// The posted payment file searched as it is laid out for this look-up: index 2 on the
+// application number, which the sample's file has as a placeholder of index 0's fields.
+TEST_F(GrantApplicationHeads, TheHeadSumsThePostedPaymentsOfItsApplicationNumberOnly) {
+  sample::SampleTableDef posted = sample::SampleTable(u"ORGRPPAL");
+  posted.indexes[2].fields = {u"ApplicationNumber"};
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"ORGRPPAL.DAT", posted);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), posted);
+  const int32_t id = NewHead(1);
+  Edit(id, [](ORApplicationHeadObject& head) { head.TotalAmount()->SetAsFloat(100); });
+  ToHead(id);
+  const int32_t number = Head().ApplicationNumber()->GetAsInteger();
+  struct Paid {
+    int32_t application;
+    double grant, tax, allowance, fee;
+  };
+  int32_t sequence = 0;
+  for (const Paid& paid : {Paid{number, 60, 10, 5, 2}, Paid{number, 30, 4, 0, 1},
+                           Paid{number + 1, 1000, 100, 50, 20}}) {
+    Plain(IDTABLEORGRANTPOSTEDPAYMENTLINE, {{u"HeadId", I(1)},
+                                            {u"SequenceNumber", I(++sequence)},
+                                            {u"ApplicationNumber", I(paid.application)},
+                                            {u"GrantAmount", Variant::Double(paid.grant)},
+                                            {u"TaxAmount", Variant::Double(paid.tax)},
+                                            {u"PersonalAllowanceAmount", Variant::Double(paid.allowance)},
+                                            {u"MembershipFee", Variant::Double(paid.fee)}});
+  }
+  heads = database->Factory<TTableORApplicationHead>();
+  const std::pair<const char16_t*, double> expected[] = {
+      {u"PaymentAmount", 60 + 10 + 5 + 30 + 4},
+      {u"TaxAmount", 14},
+      {u"PersonalAllowanceAmount", 5},
+      {u"MembershipFee", 3},
+      {u"DiffAmount", 100 + 14 + 5 + 3 - 109}};
+  for (const auto& [name, value] : expected) heads->Calc(name)->SetActive(true);
+  ToHead(id);
+  for (const auto& [name, value] : expected) {
+    EXPECT_DOUBLE_EQ(heads->Calc(name)->GetAsFloat(), value) << ToUtf8(name);
+  }
+}
+
+TEST_F(GrantApplicationHeads, OpenedWithTheLinkFieldAHeadShowsWhetherFilesAreLinkedToIt) {
+  const int32_t linked = NewHead(1), bare = NewHead(1);
+  Plain(IDTABLEGEFILELINKS,
+        {{u"TableId", I(IDTABLEORAPPLICATIONHEAD)}, {u"TableRecordId", I(linked)}});
+  Plain(IDTABLEGEFILELINKS, {{u"TableId", I(IDTABLEORAPPLICATIONLINE)}, {u"TableRecordId", I(bare)}});
+  EXPECT_EQ(heads->Calc(u"_HasLinkFiles"), nullptr);
+  heads->OpenWithLinkFieldsField();
+  TvqField* hasLinks = heads->Calc(u"_HasLinkFiles");
+  ASSERT_NE(hasLinks, nullptr);
+  EXPECT_TRUE(hasLinks->Active());
+  EXPECT_EQ(hasLinks->FieldOptions, foFileLink);
+  for (const auto& [id, expected] : {std::pair{linked, 1}, std::pair{bare, 0}}) {
+    ToHead(id);
+    EXPECT_EQ(hasLinks->GetAsInteger(), expected) << id;
+  }
+}
+
+TEST_F(GrantApplicationHeads, AHeadShowsTheEndOfItsMembersLastDuesLine) {
+  const int32_t id = NewHead(1);
+  ToHead(id);
+  // The line names the member as the head stores it.
+  InsertRowInto(tables::ORJournalLineTable(*database),
+                {{u"HeadId", I(1)}, {u"SequenceNumber", I(1)},
+                 {u"Supporter", Variant::Str(Head().Member()->GetAsString())},
+                 {u"DateFrom", Variant::UInt32(HeadDay(1, 1))},
+                 {u"DateTo", Variant::UInt32(HeadDay(1, 31))}});
+  TvqField* lastDateTo = heads->Calc(u"LastORDateTo");
+  lastDateTo->SetActive(true);
+  ToHead(id);
+  EXPECT_EQ(lastDateTo->GetAsDate(), HeadDay(1, 31));
 }
 
 TEST_F(GrantApplicationHeads, UnreadCommunicationIsAnyMessageOfTheRowNotReadByStaff) {

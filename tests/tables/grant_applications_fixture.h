@@ -28,7 +28,7 @@ class GrantApplicationTables : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ORAPHEAD", u"ORAPLINE", u"ORAPSUBL", u"DOFUNDS", u"ORGRANT",
                             u"GENUMBER", u"GEMEMO", u"GEMISC", u"GEFILELI", u"ARCUST",
                             u"ORGRPPAL", u"ORGRPALI", u"GEMESSHE", u"GEFILEDA",
-                            u"GEMD5HAS"}),
+                            u"GEMD5HAS", u"ORJLINE", u"ORPJLINE", u"ORJHEAD", u"ORPJHEAD"}),
         clock(EncodeDate(2024, 3, 15) + EncodeTime(12, 0, 0, 0)) {
     using test_support::S;
     InstallVocabulary();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "companydb/generated/ar_tables.h"
@@ -34,7 +35,7 @@ class MemberEducation : public PlannedCompanyTest {
   MemberEducation()
       : PlannedCompanyTest({u"ARCUST", u"ORMEMEDU", u"ORCOURSE", u"ORGRADUA", u"ORINSTIT",
                             u"GEMISC", u"ORJLINE", u"ORPJLINE", u"ORJHEAD", u"ORPJHEAD",
-                            u"GEDEFREC"}) {
+                            u"GEDEFREC", u"DOFUNDS"}) {
     InsertRowInto(tables::ARCustomerTable(*database),
                   {{u"Number", S(u"M1")}, {u"Name", S(u"Félagi")}, {u"RecType", I(2)}});
     InsertRowInto(tables::ARCustomerTable(*database),
@@ -135,6 +136,27 @@ TEST_F(MemberEducation, NumbersBringNamesAndCodesBringTheirDescriptions) {
     EXPECT_FALSE(field->VisibleSystemState()) << grade;
     EXPECT_EQ(field->Decimals, 1) << grade;
   }
+}
+
+TEST_F(MemberEducation, ARowShowsTheEndOfTheMembersLastDuesLine) {
+  InsertRowInto(*Open(), {{u"Member", S(u"M1")}, {u"DateFrom", EducationDate(2020, 1, 1)}});
+  auto rows = Open();
+  rows->First();
+  // The line names the member as the row stores it.
+  const String member = rows->Obj()->Member()->GetAsString();
+  int32_t sequence = 0;
+  for (const auto& [from, to] : {std::pair{PackDateRec(2025, 1, 1), PackDateRec(2025, 6, 30)},
+                                 std::pair{PackDateRec(2025, 7, 1), PackDateRec(2025, 12, 31)}}) {
+    InsertRowInto(tables::ORJournalLineTable(*database),
+                  {{u"HeadId", I(1)}, {u"SequenceNumber", I(++sequence)},
+                   {u"Supporter", Variant::Str(member)}, {u"DateFrom", Variant::UInt32(from)},
+                   {u"DateTo", Variant::UInt32(to)}});
+  }
+  auto shown = Open();
+  TvqField* lastDateTo = shown->vqFieldByName(u"LastORDateTo", true);
+  lastDateTo->SetActive(true);
+  shown->First();
+  EXPECT_EQ(lastDateTo->GetAsDate(), PackDateRec(2025, 12, 31));
 }
 
 TEST_F(MemberEducation, ADeletedRowTakesItsMiscValuesAlong) {

@@ -11,6 +11,7 @@
 #include "db/table_ids.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
+#include "support/raised_message.h"
 #include "support/refused_write.h"
 #include "support/row_insert.h"
 #include "tables/member_funds_fixture.h"
@@ -135,6 +136,22 @@ TEST_F(MemberGrants, ChecksRefuseInOrderAndPointAtTheLastFailingField) {
     grants->Cancel();
     ExpectRefusal(refusal, c.messages, c.focus);
   }
+}
+
+// The booking company's id comes from the fund's data: one that leaves the company folder is
+// refused, and the grant is not checked against its own company's accounts instead (1000 is one
+// of them) nor stored.
+TEST_F(MemberGrants, AGrantOfAFundBookedOutsideTheCompanyFolderIsRefusedAndNotStored) {
+  Plain(*database, IDTABLEDOFUNDS, {{u"FundCode", S(u"FX")}, {u"FundvqCompany", S(u"../X")}});
+  auto grants = Grants();
+  grants->Insert();
+  grants->Obj()->FundCode()->SetAsString(u"FX");
+  grants->Obj()->Grant()->SetAsString(u"N");
+  grants->Obj()->Account()->SetAsString(u"1000");
+  const String raised = RaisedMessage([&] { grants->ValidatePost(); });
+  EXPECT_NE(raised.find(u"\"../X\""), String::npos) << ToUtf8(raised);
+  grants->Cancel();
+  EXPECT_EQ(Rows(IDTABLEORGRANT), 1) << "only the fixture's grant";
 }
 
 TEST_F(MemberGrants, TheDescriptionsAreMemosOfTheRowWrittenAndDeletedWithIt) {

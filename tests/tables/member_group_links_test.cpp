@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "platform/datetime.h"
@@ -178,6 +179,54 @@ const LinkCase kLinkCases[] = {
          std::vector<String> shown;
          for (; !links->Eof(); links->Next()) shown.push_back(links->Obj()->Member()->GetAsString());
          EXPECT_EQ(shown, members);
+       }
+     }},
+    {"TheNineCalculatedFieldsShowTheLinksOwnHeadAndSubGroup",
+     [](MemberGroupLinks& t) {
+       // Two heads and sub-groups with every value different, so that each field shows whose
+       // row it read; the link of M2 is read after M1's, off the head and sub-group M1 stood on.
+       std::vector<std::pair<int32_t, int32_t>> groups;
+       for (const bool first : {true, false}) {
+         const int32_t head = t.AddHead(first ? u"H1" : u"H2", kMemberGroups, first);
+         auto heads = t.Open<TTableORGrouphead>();
+         ASSERT_TRUE(heads->Findkey({Variant::Integer(head)}));
+         heads->Edit();
+         heads->Obj()->Description()->SetAsString(first ? u"Fyrsti hópur" : u"Annar hópur");
+         heads->Obj()->IsActive()->SetAsBoolean(first);
+         heads->Obj()->IsSubScriptionGroup()->SetAsBoolean(!first);
+         heads->Post();
+         const int32_t line = t.AddSubGroup(head, first ? u"A" : u"B");
+         auto lines = t.Open<TTableORGroupline>();
+         lines->SetIndexNumber(1);
+         ASSERT_TRUE(lines->Findkey({Variant::Integer(line)}));
+         lines->Edit();
+         lines->Obj()->Description()->SetAsString(first ? u"Undirhópur A" : u"Undirhópur B");
+         lines->Obj()->MembersAreGroup()->SetAsBoolean(!first);
+         lines->Post();
+         groups.emplace_back(head, line);
+       }
+       t.AddPlainLink(groups[0].first, groups[0].second, u"M1");
+       t.AddPlainLink(groups[1].first, groups[1].second, u"M2");
+       const char16_t* const names[] = {
+           u"HeadGroupType", u"HeadGroup", u"HeadGroupDescription", u"HeadGroupIsActive",
+           u"HeadGroupAllowMultiSelection", u"HeadGroupIsSubScriptionGroup", u"SubGroup",
+           u"SubGroupDescription", u"SubGroupMembersAreGroup"};
+       auto links = t.Open<TTableORGrouplink>();
+       links->SetGroupType(kMemberGroups);
+       for (const char16_t* name : names) links->vqFieldByName(name, true)->SetActive(true);
+       links->SetIndexNumber(6);
+       for (const auto& [member, expected] :
+            {std::pair{u"M1", u"11|H1|Fyrsti hópur|1|1|0|A|Undirhópur A|0"},
+             std::pair{u"M2", u"11|H2|Annar hópur|0|0|1|B|Undirhópur B|1"}}) {
+         ASSERT_TRUE(links->Findkey({Variant::Str(member)})) << ToUtf8(member);
+         String shown;
+         for (const char16_t* name : names) {
+           TvqField* field = links->vqFieldByName(name, true);
+           if (!shown.empty()) shown += u"|";
+           shown += field->DataType() == ftBoolean ? String(field->GetAsBoolean() ? u"1" : u"0")
+                                                   : field->GetAsString();
+         }
+         EXPECT_EQ(ToUtf8(shown), ToUtf8(expected));
        }
      }},
 };

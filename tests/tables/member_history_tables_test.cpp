@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "companydb/database_cache.h"
@@ -42,7 +43,8 @@ class MemberHistories : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ARCUST", u"ORMEMCAH", u"ORMEMSHP", u"ARWORKPL", u"ARWORKPD",
                             u"GEACTLOG", u"GEMEMO", u"ORMEAPGR", u"ORMEETHE", u"ORMEETLI",
                             u"ORJLINE", u"ORPJLINE", u"ORJHEAD", u"ORPJHEAD", u"NATION",
-                            u"GEPERSON", u"CRPROSP", u"ORMEMFEE", u"GEDEFREC", u"GENUMBER", u"GEGROUPS"}) {
+                            u"GEPERSON", u"CRPROSP", u"ORMEMFEE", u"GEDEFREC", u"GENUMBER", u"GEGROUPS",
+                            u"DOFUNDS"}) {
     for (const char16_t* number : {u"M1", u"M2", u"C1"}) {
       InsertRowInto(tables::ARCustomerTable(*database),
                     {{u"Number", S(number)}, {u"Name", S(u"Nafn ")}, {u"RecType", I(2)}});
@@ -156,6 +158,74 @@ TEST_F(MemberHistories, APlaceholderWorkplaceOnlyForTheConfiguredOrganisation) {
       ASSERT_TRUE(database->ARWorkplaceExists(u"C1", c.workplace, false));
       EXPECT_EQ(workplaces.vqFieldByName(u"Name")->GetAsString(), u"[Heiti ekki til]");
     }
+  }
+}
+
+// The career row's post fails after the placeholder workplace is written: the workplace goes too.
+TEST_F(MemberHistories, AFailedCareerPostTakesItsPlaceholderWorkplaceBack) {
+  SetInstallationSecret(kPlaceholderWorkplaceCompanySetting, u"C1");
+  TvqTable& workplaces = tables::ARWorkPlaceTable(*database);
+  auto careers = Open<TTableORMemCareer>();
+  const int32_t workplacesBefore = Rows(workplaces);
+  const int32_t careersBefore = Rows(*careers);
+  {
+    RefusedWrite refused(1);  // the workplace's insert goes through, the career row's is refused
+    EXPECT_ANY_THROW(InsertRowInto(*careers, {{u"Member", S(u"M1")},
+                                              {u"DateFrom", D(2021, 1, 1)},
+                                              {u"Company", S(u"C1")},
+                                              {u"Workplace", S(u"W9")}}));
+    EXPECT_TRUE(RefusedWrite::Refused());
+  }
+  careers->Cancel();
+  EXPECT_EQ(Rows(*careers), careersBefore);
+  EXPECT_EQ(Rows(workplaces), workplacesBefore);
+  EXPECT_FALSE(database->ARWorkplaceExists(u"C1", u"W9", false));
+}
+
+TEST_F(MemberHistories, ACareerRowShowsItsDivisionsNameAndTheEndOfTheMembersLastDuesLine) {
+  InsertRowInto(tables::ARWorkPlaceDivisionTable(*database), {{u"Customer", S(u"C1")},
+                                                              {u"Workplace", S(u"W1")},
+                                                              {u"Number", S(u"D1")},
+                                                              {u"Name", S(u"Deild eitt")}});
+  InsertRowInto(tables::ARWorkPlaceDivisionTable(*database), {{u"Customer", S(u"C1")},
+                                                              {u"Workplace", S(u"W2")},
+                                                              {u"Number", S(u"D1")},
+                                                              {u"Name", S(u"Deild annars")}});
+  // The lines keep their member right-justified in twelve, as the career rows do.
+  int32_t sequence = 0;
+  for (const auto& [member, from, to] : {std::tuple{u"          M1", D(2025, 1, 1), D(2025, 6, 30)},
+                                         std::tuple{u"          M1", D(2025, 7, 1), D(2025, 12, 31)},
+                                         std::tuple{u"          M2", D(2026, 1, 1), D(2026, 3, 31)}}) {
+    InsertRowInto(tables::ORJournalLineTable(*database),
+                  {{u"HeadId", I(1)}, {u"SequenceNumber", I(++sequence)}, {u"Supporter", S(member)},
+                   {u"DateFrom", from}, {u"DateTo", to}});
+  }
+  const struct {
+    const char* what;
+    const char16_t* member;
+    const char16_t* workplace;
+    String division;
+    uint32_t lastDuesEnd;
+  } cases[] = {
+      {"the division of the row's own workplace, the member's latest line",
+       u"M1", u"W1", u"Deild eitt", PackDateRec(2025, 12, 31)},
+      {"a division number of another workplace, a member without lines", u"M3", u"W3", u"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto stored = Open<TTableORMemCareer>();
+    InsertRowInto(*stored, {{u"Member", S(c.member)},
+                            {u"DateFrom", D(2024, 1, 1)},
+                            {u"Company", S(u"C1")},
+                            {u"Workplace", S(c.workplace)},
+                            {u"WorkplaceDivision", S(u"D1")}});
+    auto careers = Open<TTableORMemCareer>();
+    careers->vqFieldByName(u"WorkplaceDivisionName", true)->SetActive(true);
+    careers->vqFieldByName(u"LastORDateTo", true)->SetActive(true);
+    careers->SetIndexNumber(1);
+    ASSERT_TRUE(careers->Findkey({S(c.member), D(2024, 1, 1)}));
+    EXPECT_EQ(careers->vqFieldByName(u"WorkplaceDivisionName", true)->GetAsString(), c.division);
+    EXPECT_EQ(careers->vqFieldByName(u"LastORDateTo", true)->GetAsDate(), c.lastDuesEnd);
   }
 }
 

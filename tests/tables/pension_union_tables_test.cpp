@@ -24,6 +24,8 @@
 #include "tables/pr/employee_fund_links.h"
 #include "tables/pr/pension_union_tables.h"
 #include "tables/validation_refusal.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic::test {
 namespace {
@@ -179,6 +181,28 @@ TEST_F(PensionUnionTables, ACollectorsPasswordIsStoredOnlyAsItsCipherText) {
   collectors->Post();
   stored->First();
   EXPECT_EQ(stored->vqFieldByName(u"EncryptedPassword")->GetAsString(), cipherText);
+}
+
+// A file whose cipher field is too narrow for the cipher text: the post is refused, since the
+// plain field is emptied and a cut cipher text could never give the password back.
+TEST_F(PensionUnionTables, ACipherTextTheFileWouldCutIsRefusedAndNothingIsStored) {
+  sample::SampleTableDef narrow = sample::SampleTable(u"PRCOLENT");
+  for (size_t i = 0, offset = 0; i < narrow.fields.size(); ++i) {
+    sample::SampleFieldDef& field = narrow.fields[i];
+    if (field.name == u"EncryptedPassword") field.size = 41;
+    field.offset = static_cast<int32_t>(offset);
+    offset += static_cast<size_t>(field.size);
+  }
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"PRCOLENT.DAT", narrow);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), narrow);
+  auto collectors = Open<TTablePrCollectorEntity>();
+  collectors->Insert();
+  Fill(*collectors, {{u"Code", u"L1"}, {u"WebServicePassword", u"leyniord-sem-er-nokkud-long"}});
+  const String raised = RaisedMessage([&] { collectors->ValidatePost(); });
+  EXPECT_NE(raised.find(u"too short for the encrypted password"), String::npos) << ToUtf8(raised);
+  EXPECT_EQ(raised.find(u"leyniord"), String::npos) << ToUtf8(raised);
+  collectors->Cancel();
+  EXPECT_EQ(CountRows(*database->Factory(IDTABLEPRCOLLECTORENTITY, u"COMPANY")), 0);
 }
 
 TEST_F(PensionUnionTables, AnEmployeeHasOneLinkToEachKnownFundOrUnion) {

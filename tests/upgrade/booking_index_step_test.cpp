@@ -308,6 +308,23 @@ TEST_F(BookingIndexStep, ATickAnsweringFalseEndsOnlyThatPass) {
   EXPECT_EQ(told[0].rfind(u"B1 ", 0), 0u) << ToUtf8(told[0]);
 }
 
+// Each hotel's pass is one transaction: a failure in the second hotel's pass, after it wrote its
+// resource booking's day, takes back that hotel's rows and keeps the first hotel's.
+TEST_F(BookingIndexStep, AHotelsPassThatFailsPartwayKeepsNoneOfItsRowsAndTheEarlierHotelsAll) {
+  TBookingIndexUtils bookingIndex;
+  bookingIndex.OnTick = [](const String& text, bool finishTheRun) {
+    if (!finishTheRun && text.rfind(u"B3 ", 0) == 0) throw Exception(u"injected");
+    return true;
+  };
+  EXPECT_THROW(bookingIndex.RebuildIndexes(0, std::numeric_limits<double>::max()), Exception);
+  std::vector<String> firstHotel;
+  for (const String& row : kIndexAfterStep) {
+    if (row.rfind(u"1/", 0) == 0) firstHotel.push_back(row);
+  }
+  EXPECT_EQ(IndexRows(alfa.database), firstHotel);
+  EXPECT_FALSE(alfa.database.TransactionActive());
+}
+
 std::vector<String> Sorted(std::vector<String> rows) {
   std::sort(rows.begin(), rows.end());
   return rows;

@@ -128,6 +128,44 @@ TEST(ScaledSample, EveryCopyOfAConvertedStepRowIsConvertedAsItsOriginal) {
   }
 }
 
+double NumberIn(const sample::SampleTableDef& table, const Record& row, const char16_t* field) {
+  return std::stod(ToUtf8(FieldText(table, row, field)));
+}
+
+// 353 adds the quantities of the confirmed orders' lines (sales type 7) to the stock rows they
+// name, which the benchmark rows do not copy: at scale every copy of such a line adds its own.
+TEST(ScaledSample, AStockRowsUndispatchedQuantityTakesEveryCopyOfItsConfirmedLines) {
+  const UpgradedSample& run = ScaledRun();
+  const TableExpectation plain = ExpectedChanges(u"INITMWH");
+  ASSERT_FALSE(plain.changed.empty());
+  const TableChanges stock = ChangesOf(u"INITMWH", u"FORN", run);
+  const sample::SampleTableDef& lineTable = sample::SampleTable(u"SOLINE");
+  const std::vector<Record> lines = AllRows(run.before, u"SOLINE");
+  for (const ChangedRow& row : plain.changed) {
+    SCOPED_TRACE("the stock row with" + DescribeFields(row.which));
+    const auto changed = std::find_if(stock.changed.begin(), stock.changed.end(), [&](const auto& c) {
+      return RowHolds(*stock.table, c.first, row.which);
+    });
+    ASSERT_NE(changed, stock.changed.end());
+    const auto& [was, now] = *changed;
+    double confirmed = 0;
+    size_t confirmedLines = 0;
+    for (const Record& line : lines) {
+      if (FieldText(lineTable, line, u"SalesType") != u"7") continue;
+      if (FieldText(lineTable, line, u"ItemCode") != FieldText(*stock.table, was, u"ItemCode") ||
+          FieldText(lineTable, line, u"Warehouse") != FieldText(*stock.table, was, u"Warehouse")) {
+        continue;
+      }
+      confirmed += NumberIn(lineTable, line, u"Quantity");
+      ++confirmedLines;
+    }
+    const double stored = NumberIn(*stock.table, was, u"QuantityUndispatchedSalesOrder");
+    EXPECT_GT(confirmedLines, 3u) << "no copy of a confirmed line";
+    EXPECT_NEAR(NumberIn(*stock.table, now, u"QuantityUndispatchedSalesOrder"), stored + confirmed,
+                1e-6);
+  }
+}
+
 // The table of a table id, when the benchmark rows copy it.
 bool CopiedTable(const String& tableId) {
   for (const sample::SampleTableDef& table : sample::SampleTables()) {

@@ -311,7 +311,10 @@ TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
   });
   std::mt19937 random(20261228);
   std::vector<int> moments;
-  for (int run = 0; run < RunsPerFault(); ++run) {
+  // Three at the least, so that a build running one moment a fault still kills a big step's
+  // transaction both before and after its commit point, and a second one too.
+  const int runs = std::max(3, RunsPerFault());
+  for (int run = 0; run < runs; ++run) {
     // Two moments a transaction: one before its commit point, one while its files commit.
     const Transaction& t = transactions[static_cast<size_t>(run / 2) % kBigTransactions];
     const int from = run % 2 == 0 ? t.first : t.synced + 1;
