@@ -27,9 +27,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the customer record types the look-up reads and writes, and the widths of numbers.
+// PERSISTENT: the customer record types the look-up reads and writes.
 constexpr int32_t kCustomerAndMember = 1, kMemberOnly = 2;
-constexpr int kCustomerNumberWidth = 12;
 constexpr int32_t kCustomerIndex = 1, kNationIndex = 1;
 // The gender codes the look-up writes (value list 70): unknown, and from the national register.
 constexpr int32_t kGenderUnknown = 3, kGenderFromRegister = 4;
@@ -107,10 +106,6 @@ String CrmPersonLookup::WithoutLeadingBlanks(const String& text) {
   size_t begin = 0;
   while (begin < text.size() && text[begin] == u' ') ++begin;
   return text.substr(begin);
-}
-
-String CrmPersonLookup::RightAligned(const String& number) {
-  return FromAnsi(RightAlignShort(ToAnsi(number), kCustomerNumberWidth));
 }
 
 void CrmPersonLookup::BirthData(uint32_t date, TCrmItem& item, bool withAge) {
