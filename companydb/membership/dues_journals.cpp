@@ -92,7 +92,8 @@ ORJournalLineObject* LatestLineOf(TvqTable& lines, const String& member) {
   lines.Last();
   if (lines.Eof() && lines.Bof()) return nullptr;
   ORJournalLineObject* line = bound->Obj();
-  if (CompareTextIcelandic(line->Supporter()->GetAsString(), member) != 0) return nullptr;
+  // Through the field: the stored number is right-justified, the number given may not be.
+  if (line->Supporter()->Compare(Variant::Str(member)) != 0) return nullptr;
   return line;
 }
 

@@ -13,6 +13,9 @@
 #include "companydb/membership/group_row_values.h"
 #include "companydb/trade/stock_read_scope.h"
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
+#include "db/table_ids.h"
+#include "db/table_open_procedures.h"
 #include "db/table/table.h"
 #include "db/transaction_scope.h"
 #include "companydb/membership/member_group_keys.h"
@@ -102,6 +105,28 @@ class CallTable {
   std::unique_ptr<Table> fMade;
   Table* fTable = nullptr;
 };
+
+// The record ids of the links that hold the number right-justified, as links stored before the
+// links were written left-justified did: a range through the link class would strip the blanks,
+// so a plain table of the file is ranged on the padded number.
+std::vector<int32_t> RightJustifiedLinks(TvqDatabase& database, const TvqField& member,
+                                         const String& number) {
+  TvqTable* plain = nullptr;
+  try {
+    OpenTableById(&database, plain, IDTABLEORGROUPLINK, u"COMPANY", true);
+  } catch (...) {
+    delete plain;
+    throw;
+  }
+  ForgetTableVariable(plain);  // owned here, not by the local variable
+  const std::unique_ptr<TvqTable> owned(plain);
+  const String padded = RightJustified(TrimLeftChar(number, u' '), RightJustWidth(member));
+  plain->SetIndexNumber(kGroupLinksByMemberHead);
+  plain->SetRange({S(padded)}, {S(padded)});
+  std::vector<int32_t> ids;
+  for (plain->First(); !plain->Eof(); plain->Next()) ids.push_back(FieldInteger(*plain, u"RecordId"));
+  return ids;
+}
 
 // Deletes every row of the index range; the range is given back.
 void DeleteRange(TvqTable& table, int32_t index, const lookups::Key& key) {
@@ -410,18 +435,24 @@ void TvqDefaultDatabase::DeleteORGroupLink(int32_t groupType, const String& numb
     TTableORGrouplink& links;
     ~DeletingItemReset() { links.fDeletingItem = false; }
   } reset{*links};
+  const auto deleteIfOfType = [&] {
+    const bool headFound = FindExact(*heads, kGroupHeadById, {I(FieldInteger(*links, u"HeadId"))});
+    if (!headFound || FieldInteger(*heads, u"GroupType") == groupType) {
+      links->Delete();
+      return true;
+    }
+    return false;
+  };
   RunInTransaction(yourDatabase, [&] {
+    for (const int32_t id : RightJustifiedLinks(yourDatabase, *links->Obj()->Member(), number)) {
+      if (FindExact(*links, kGroupLinkById, {I(id)})) deleteIfOfType();
+    }
     const RangeScope range(*links);
     links->SetIndexNumber(kGroupLinksByMemberHead);
     links->SetRange({S(number)}, {S(number)});
     links->First();
     while (!links->Eof()) {
-      const bool headFound = FindExact(*heads, kGroupHeadById, {I(FieldInteger(*links, u"HeadId"))});
-      if (!headFound || FieldInteger(*heads, u"GroupType") == groupType) {
-        links->Delete();
-      } else {
-        links->Next();
-      }
+      if (!deleteIfOfType()) links->Next();
     }
   });
 }

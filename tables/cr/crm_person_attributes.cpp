@@ -45,15 +45,16 @@ void CrmPersonLookup::AttributeTexts(TCrmItem& item) {
   TvqTable& links = *p.fTableCRAttributeLink;
   TvqTable& heads = *p.fTableCRAttributeHead;
   TvqTable& lines = *p.fTableCRAttributeLine;
-  const String number = RightAligned(fNumber);
+  // The link's number field pads the number as it stores it.
+  const Variant number = Variant::Str(WithoutLeadingBlanks(fNumber));
   const bool withLookup = p.Field(F::AttributesLookup)->Active();
   String attributes, lookups;
   int32_t lastHead = 0;
   bool anyHead = false;
   links.SetIndexNumber(kLinkByPartyIndex);
-  links.FindNearest({Variant::Integer(fLinkType), Variant::Str(number)}, true);
+  links.FindNearest({Variant::Integer(fLinkType), number}, true);
   for (; !links.Eof() && links.vqFieldByName(u"CRMLinkType")->GetAsInteger() == fLinkType &&
-         Text(links, u"CRMNumber") == number;
+         links.vqFieldByName(u"CRMNumber")->Compare(number) == 0;
        links.Next()) {
     const int32_t headId = links.vqFieldByName(u"HeadId")->GetAsInteger();
     if (anyHead && headId == lastHead) {

@@ -27,9 +27,8 @@
 namespace brennic {
 namespace {
 
-// PERSISTENT: the customer record types the look-up reads and writes, and the widths of numbers.
+// PERSISTENT: the customer record types the look-up reads and writes.
 constexpr int32_t kCustomerAndMember = 1, kMemberOnly = 2;
-constexpr int kCustomerNumberWidth = 12;
 constexpr int32_t kCustomerIndex = 1, kNationIndex = 1;
 // The gender codes the look-up writes (value list 70): unknown, and from the national register.
 constexpr int32_t kGenderUnknown = 3, kGenderFromRegister = 4;
@@ -109,10 +108,6 @@ String CrmPersonLookup::WithoutLeadingBlanks(const String& text) {
   return text.substr(begin);
 }
 
-String CrmPersonLookup::RightAligned(const String& number) {
-  return FromAnsi(RightAlignShort(ToAnsi(number), kCustomerNumberWidth));
-}
-
 void CrmPersonLookup::BirthData(uint32_t date, TCrmItem& item, bool withAge) {
   if (date == 0) return;
   item.BirthDayYear = static_cast<int32_t>(date >> 16);
@@ -147,7 +142,7 @@ void CrmPersonLookup::Cached(bool member) {
     } else if (!found) {
       p.Company().CreateFromNationCustomer(fNumber, TComboBox_CustomerRecType{0});
       source.SetIndexNumber(kCustomerIndex);
-      found = source.Findkey({Variant::Str(RightAligned(fNumber))});
+      found = source.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))});
     }
   }
   if (found) {
@@ -155,7 +150,7 @@ void CrmPersonLookup::Cached(bool member) {
     if (member && p.DoMemberExtra) MemberData(*item);
     const int32_t recType = source.vqFieldByName(u"RecType")->GetAsInteger();
     if (!fOwnerNumber.empty() && (recType == kCustomerAndMember || recType == kMemberOnly) &&
-        source.Findkey({Variant::Str(RightAligned(fOwnerNumber))})) {
+        source.Findkey({Variant::Str(WithoutLeadingBlanks(fOwnerNumber))})) {
       item->ISATNumber = Text(source, u"ISATNumber");
     }
     if (p.Field(F::Attributes)->Active() || p.Field(F::AttributesLookup)->Active()) {
@@ -171,13 +166,14 @@ void CrmPersonLookup::Cached(bool member) {
 }
 
 bool CrmPersonLookup::FindCustomer(TvqTable& customers) {
-  const String key = RightAligned(fNumber);
+  // The customer number field pads the number to its stored form; the blanks of a host that
+  // keeps it wider (links keep 40 characters) go first.
+  const Variant key = Variant::Str(WithoutLeadingBlanks(fNumber));
   if (!p.ForceRefresh && customers.Active() &&
-      CompareTextIcelandic(Text(customers, u"Number"), key) == 0) {
+      customers.vqFieldByName(u"Number")->Compare(key) == 0) {
     return true;
   }
-  // Searched in the stored form: a host may keep the number wider (links keep 40 characters).
-  return customers.Findkey({Variant::Str(key)});
+  return customers.Findkey({key});
 }
 
 // The look-up table of customers is read-only: a writable customer table made for the call
@@ -191,14 +187,14 @@ void CrmPersonLookup::RaiseToCustomerAndMember(TvqTable& customers, bool member)
   }
   std::unique_ptr<TTableARCustomer> writable = p.Company().Factory<TTableARCustomer>();
   writable->SetIndexNumber(kCustomerIndex);
-  if (writable->Findkey({Variant::Str(RightAligned(fNumber))})) {
+  if (writable->Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))})) {
     writable->Edit();
     writable->vqFieldByName(u"RecType")->SetAsInteger(kCustomerAndMember);
     writable->Post();
   }
   writable.reset();
   customers.SetIndexNumber(kCustomerIndex);
-  customers.Findkey({Variant::Str(RightAligned(fNumber))});
+  customers.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))});
 }
 
 void CrmPersonLookup::CustomerMapping(TvqTable& customers, TCrmItem& item) {

@@ -16,8 +16,6 @@ class CrmPersonLookup {
       : p(person), fLinkType(linkType & 0xFF), fNumber(number), fOwnerNumber(ownerNumber) {}
   void Run(const CrmLinkTypeDef& def);
 
-  // The number as customer files keep it: trailing blanks gone, right-aligned to 12.
-  static String RightAligned(const String& number);
   // Birth year, day text and (withAge) age from a packed date; nothing for 0.
   static void BirthData(uint32_t date, TCrmItem& item, bool withAge);
   static void BirthDataFromId(const String& idNumber, TCrmItem& item);
@@ -44,7 +42,7 @@ class CrmPersonLookup {
   // crm_person_sources.cpp: the other sources, straight into the host fields
   void Source(CrmSource source);
   bool FoundAsUsual(TvqTable& table, const char16_t* keyField);
-  bool FoundInOwner(TvqTable& table, bool numberRightAligned);
+  bool FoundInOwner(TvqTable& table);
   void CopyFrom(TvqTable& table, std::initializer_list<Copy> copies);
   void Set(F id, const String& value);
   void SetNumber(F id, int32_t value);

@@ -71,15 +71,17 @@ bool CrmPersonLookup::FoundAsUsual(TvqTable& table, const char16_t* keyField) {
   return table.Findkey({Variant::Str(fNumber)});
 }
 
-bool CrmPersonLookup::FoundInOwner(TvqTable& table, bool numberRightAligned) {
+// The owner's (customer's) number and, where its field is right-justified, the row's own number
+// are compared and searched through their fields, which pad them as they store them.
+bool CrmPersonLookup::FoundInOwner(TvqTable& table) {
   table.SetIndexNumber(kNumberIndex);
-  const String number = numberRightAligned ? RightAligned(fNumber) : fNumber;
-  const String owner = RightAligned(fOwnerNumber);
-  const bool sameNumber = numberRightAligned
-                              ? CompareTextIcelandic(Text(table, u"Number"), number) == 0
-                              : Text(table, u"Number") == number;
-  if (sameNumber && CompareTextIcelandic(Text(table, u"Customer"), owner) == 0) return true;
-  return table.Findkey({Variant::Str(fOwnerNumber), Variant::Str(fNumber)});
+  const Variant owner = Variant::Str(WithoutLeadingBlanks(fOwnerNumber));
+  const TvqField& number = *table.vqFieldByName(u"Number");
+  const Variant own = Variant::Str(number.StringRJust ? WithoutLeadingBlanks(fNumber) : fNumber);
+  if (number.Compare(own) == 0 && table.vqFieldByName(u"Customer")->Compare(owner) == 0) {
+    return true;
+  }
+  return table.Findkey({owner, own});
 }
 
 void CrmPersonLookup::CopyFrom(TvqTable& table, std::initializer_list<Copy> copies) {
@@ -263,7 +265,7 @@ void CrmPersonLookup::PersonRegister(bool byNumber) {
 
 void CrmPersonLookup::Workplace() {
   TvqTable& table = *p.OpenWorkPlaceTable();
-  if (!FoundInOwner(table, true)) return;
+  if (!FoundInOwner(table)) return;
   CopyFrom(table, {{F::Name, u"Name"},
                    {F::Address1, u"Address1"},
                    {F::Address2, u"Address2"},
@@ -314,7 +316,7 @@ void CrmPersonLookup::Participant() {
 
 void CrmPersonLookup::Contact() {
   TvqTable& table = *p.OpenContactTable();
-  if (!FoundInOwner(table, false)) return;
+  if (!FoundInOwner(table)) return;
   CopyFrom(table, {{F::Name, u"Name"},
                    {F::Address1, u"Address1"},
                    {F::Address2, u"Address2"},

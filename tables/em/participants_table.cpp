@@ -123,8 +123,8 @@ void TTableEMParticipants::DoCreateFields() {
       {row.Participants(), IDTABLEEMPARTICIPANTS},  {row.SalesPerson(), kSalesPersonView},
       {fBookingNumber, IDTABLEEMBOOKING},           {fCourseNumber, kFinishedCourseView}};
   for (const auto& [field, view] : views) field->Viewid = view;
-  // PayerNumber and Participants stay as typed: the company's participant services look the
-  // numbers up as their callers give them.
+  row.PayerNumber()->StringRJust = true;
+  row.Participants()->StringRJust = true;
 
   auto kinds = std::make_unique<StringList>();
   kinds->AddObject(Catalogue(u"Þátttakandi", 3028762), kFreeText);

@@ -153,7 +153,7 @@ void TTableGlBankTrans::PostToCustomer(int32_t bankAccountRecID) {
   set(u"Origin")->SetAsInteger(kOriginBankTransaction);
   set(u"HeadId")->SetAsInteger(bankAccountRecID);
   set(u"SequenceNumber")->SetAsInteger(bank.SequenceNumber()->GetAsInteger());
-  set(u"Customer")->SetAsString(CustomerNumber(bank.Customer()->GetAsString()));
+  set(u"Customer")->SetAsString(bank.Customer()->GetAsString());  // both right-justified
   set(u"JournalDate")->SetAsDate(bank.BankDate()->GetAsDate());
   set(u"JournalType")->SetAsInteger(kJournalTypeBank);
   set(u"Code")->SetAsInteger(0);

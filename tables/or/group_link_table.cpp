@@ -216,8 +216,7 @@ void TTableORGrouplink::DoCreateCalcFields() {
 void TTableORGrouplink::DoCreateFields() {
   TBoundTable::DoCreateFields();
   ORGroupLinkObject& link = *Obj();
-  // Member keeps the number as the linked party's file writes it (prospect and customer numbers
-  // right-justified): justifying it here would move the keys off the links already stored.
+  link.Member()->StringLJust = true;
   if (fGroupType == kItemGroupType) {
     fItems->DoCreateFields();
     fItemsGroup->DoCreateFields();

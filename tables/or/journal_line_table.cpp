@@ -118,8 +118,7 @@ void TTableORJournalLine::DoCreateFields() {
   TBoundTable::DoCreateFields();
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   ORJournalLineObject& line = *Obj();
-  // Not right-justified yet: a range on a right-justified text key (index 7) finds no stored
-  // line in this kernel, and the member look-ups range on it.
+  line.Supporter()->StringRJust = true;
   line.Supporter()->LookupChangeField = true;
   line.Supporter()->Viewid = IDTABLEORMEMBER;
   LabelHeadFields(company);

@@ -46,7 +46,6 @@ constexpr int32_t kHeadDeleteLinesByHead = 0;  // slip lines: HeadId, SequenceNu
 constexpr int32_t kDeleteTrace = 24653;  // "SOHEAD-LOGINTERNALDELETE"
 constexpr int32_t kDeleteRequestLinks = 148;
 constexpr int32_t kEventBookingOrigin = 10;
-constexpr int32_t kEDINumberWidth = 12;
 constexpr int32_t kEDILogByRecordNumber = 8;  // GEEDIOUT: RecordNumber
 constexpr int32_t kUnpostedEventInvoice =
     static_cast<int32_t>(TComboBox_EMBookingSaleLineInvoiceStatus::_cbEMUnpostedVqInvoice);
@@ -201,10 +200,9 @@ void TTableSoHead::DeletePostedSlips() {
   DeleteSlip<TTableARBankServiceHead, TTableARBankServiceLine>(
       company, head.ClaimNumber()->GetAsInteger(), u"ClaimNumber", u"ClaimDate", customer, date);
   std::unique_ptr<TTableGeEDILogOut> edi = company.Factory<TTableGeEDILogOut>();
-  const String number =
-      FromAnsi(RightAlignShort(ToAnsi(IntToStr(head.InvoiceNumber()->GetAsInteger())), kEDINumberWidth));
+  // The log's record number is right-justified: the field pads the number it is searched with.
   edi->SetIndexNumber(kEDILogByRecordNumber);
-  if (edi->Findkey({Variant::Str(number)})) edi->Delete();
+  if (edi->Findkey({Variant::Str(IntToStr(head.InvoiceNumber()->GetAsInteger()))})) edi->Delete();
 }
 
 }  // namespace brennic

@@ -19,9 +19,11 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "support/class_justified.h"
 #include "support/field_values.h"
 #include "support/raised_message.h"
 #include "tables/ge/action_logg_table.h"
@@ -76,6 +78,7 @@ class CourseParticipants : public PlannedCompanyTest {
   int32_t Participant(int32_t booking, const char16_t* number, int32_t status = 0,
                       const char16_t* payer = u"", FieldValues more = {}) {
     std::unique_ptr<TvqTable> table = database->Factory(IDTABLEEMPARTICIPANTS, u"COMPANY");
+    JustifyAsItsClass(*table);
     table->Insert();
     table->vqFieldByName(u"EventBookingRecordId")->SetAsInteger(booking);
     table->vqFieldByName(u"ParticipantsType")->SetAsInteger(1);
@@ -111,8 +114,11 @@ class CourseParticipants : public PlannedCompanyTest {
     for (actions->First(); !actions->Eof(); actions->Next()) ++count;
     return count;
   }
+  // Number/status of each participant row, the number without the blanks it is stored with.
   std::vector<String> Statuses() {
-    return Rows(IDTABLEEMPARTICIPANTS, {u"Participants", u"BookingStatus"});
+    std::vector<String> rows = Rows(IDTABLEEMPARTICIPANTS, {u"Participants", u"BookingStatus"});
+    for (String& row : rows) row = TrimLeftChar(row, u' ');
+    return rows;
   }
   int32_t c1 = 0, c2 = 0, ev = 0, noCourse = 0;
 };
@@ -122,7 +128,7 @@ TEST_F(CourseParticipants, EnrolmentAndRemovalRefuseAFinishedCourseAndWriteNothi
   EXPECT_EQ(Rows(IDTABLEEMPARTICIPANTS, {u"EventBookingRecordId", u"ParticipantsType",
                                          u"Participants", u"PayerType", u"PayerNumber",
                                          u"SalesPerson", u"BookingStatus"}),
-            (std::vector<String>{u"1/1/P1/1/PAY/SP/0"}));
+            (std::vector<String>{u"1/1/          P1/1/         PAY/SP/0"}));  // right-justified
   double withoutTax = 0, withTax = 0, discount = 0;  // the discount is a percentage
   database->GetEMParticipantCourseAmount(u"C1", 1, u"P1", withoutTax, withTax, discount);
   EXPECT_DOUBLE_EQ(discount, 5000);
@@ -143,6 +149,26 @@ TEST_F(CourseParticipants, EnrolmentAndRemovalRefuseAFinishedCourseAndWriteNothi
   EXPECT_TRUE(database->RemoveParticipantFromCourse(u"C1", 1, u"P1"));
   EXPECT_FALSE(database->RemoveParticipantFromCourse(u"C1", 1, u"P1"));
   EXPECT_EQ(Statuses(), (std::vector<String>{u"P2/0"}));
+}
+
+// The participant and payer numbers are stored right-justified; the services find a row so
+// written with the number given as typed, partly padded or in the stored form.
+TEST_F(CourseParticipants, AParticipantIsFoundWithItsNumberGivenPaddedOrNot) {
+  database->EnrollInCourse(c1, 1, u"P7", 1, u"PAY", u"", 12.5, 0);
+  Participant(c1, u"   P8", 0, u" PAY", {{u"Discount", Variant::Double(12.5)}});
+  EXPECT_EQ(Rows(IDTABLEEMPARTICIPANTS, {u"Participants", u"PayerNumber"}),
+            (std::vector<String>{u"          P7/         PAY", u"          P8/         PAY"}));
+  for (const char16_t* number : {u"P7", u"  P7", u"          P7", u"P8", u"          P8"}) {
+    SCOPED_TRACE(ToUtf8(number));
+    EXPECT_TRUE(database->IsParticipantInCourse(c1, 1, number));
+    double withoutTax = 0, withTax = 0, discount = 0;
+    database->GetEMParticipantCourseAmount(u"C1", 1, number, withoutTax, withTax, discount);
+    EXPECT_DOUBLE_EQ(discount, 5000) << "the participant's own discount";
+  }
+  EXPECT_TRUE(database->RemoveParticipantFromCourse(c1, 1, u"          P7"));
+  EXPECT_TRUE(database->RemoveParticipantFromCourse(c1, 1, u"P8"));
+  EXPECT_FALSE(database->IsParticipantInCourse(c1, 1, u"P7"));
+  EXPECT_TRUE(Statuses().empty());
 }
 
 TEST_F(CourseParticipants, TheControlRowCountNeverGoesBelowZeroAndIsMadeOnlyForAPositiveDelta) {
@@ -349,7 +375,7 @@ TEST_F(CourseParticipants, TheSampleHoldsTakingPartParticipantsWithTheCourseAndD
   ASSERT_EQ(sample->Count(), 2);
   for (int i = 0; i < 2; ++i) {
     const TSampleItem& item = sample->GetSampleItem(i);
-    EXPECT_EQ(item.Number, i == 0 ? u"P1" : u"P3");
+    EXPECT_EQ(item.Number, i == 0 ? u"          P1" : u"          P3");  // as stored
     EXPECT_EQ(item.NumberType, 5);
     EXPECT_EQ(item.LinkType, TComboBox_CRMSampleLineLinkType::_cbCRLCourses);
     EXPECT_EQ(item.LinkNumber, u"NAM");

@@ -8,6 +8,7 @@
 
 #include "companydb/participant_fixture.h"
 #include "db/field/field.h"
+#include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -289,7 +290,7 @@ TEST_F(ParticipantRules, TheTableFollowsItsBookingAndKeepsTheScrollChain) {
   const auto shown = [&] {
     std::vector<String> rows;
     for (table.First(); !table.Eof(); table.Next()) {
-      rows.push_back(table.Obj()->Participants()->GetAsString());
+      rows.push_back(TrimLeftChar(table.Obj()->Participants()->GetAsString(), u' '));
     }
     return rows;
   };

@@ -204,7 +204,7 @@ TEST_F(DuesJournalLine, BothFiltersChainedToAnEarlierOneKeepTheIntersection) {
   };
   // The earlier filter: M1's lines only.
   lines->SetOnFilterRecord([&](DataSetCore&, bool& accept) {
-    accept = lines->Obj()->Supporter()->GetAsString() == u"M1";
+    accept = lines->Obj()->Supporter()->Compare(Variant::Str(u"M1")) == 0;  // stored padded
   });
   EXPECT_EQ(kept(), (std::set<int32_t>{1, 3, 5}));
   int32_t minId = 0, maxId = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <ostream>
 
 #include "db/field/field.h"
@@ -161,6 +162,26 @@ TEST_F(PayablesPostingsStep, TheFirstMatchingRowAndItsCounterPostingAreCorrected
 
   alfa.Run(475);
   EXPECT_EQ(Postings(), expected);
+}
+
+// A head an earlier writer stored with vendor and voucher unpadded meets its ledger rows, which
+// hold them right-justified, and its vendor is written in the ledger's form.
+TEST_F(PayablesPostingsStep, AHeadStoredUnpaddedMeetsItsRowsInTheLedgersForm) {
+  AddInvoice(kMay2021, {{0, u"2000", u"Vörukaup", u"R1", -100}});
+  {
+    const std::unique_ptr<TvqTable> plain =
+        alfa.database.Factory(IDTABLEAPPOSTEDINVOICEHEAD, u"COMPANY");
+    plain->First();
+    plain->Edit();
+    plain->vqFieldByName(u"Vendor")->SetAsString(u"V1");
+    plain->vqFieldByName(u"Voucher")->SetAsString(u"B1");
+    plain->Post();
+  }
+  const Posting blank{u"", u"", u""};
+  AddLedger({1, 1, u"2021", u"2000", u"B1", kMay2021, u"Vörukaup", -100, blank});
+  alfa.Run(475);
+  EXPECT_EQ(Postings()[std::pair(1, 1.0)], (Posting{storedVendor, u"INV1", u"R1"}));
+  EXPECT_EQ(storedVendor, u"          V1");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(SampleCrmRows, DeletingTheUpgradedProspectTakesExactlyTheRowsThatHangOnIt) 
       {u"GEACTLNK", u"LinkNumber", number, 1},
       {u"CRATLNK", u"CRMNumber", number, 2},
       {u"CRSAMPLI", u"Member", u"6601", 1},
-      {u"ORGRLINK", u"Member", number, 1},
+      {u"ORGRLINK", u"Member", u"6601", 1},
       {u"CRCONTCT", u"Prospect", number, 0},
       {u"CRSAMPHE", u"Sample", u"HAUST", 0},
       {u"CRATTRHE", u"Attribute", u"LITUR", 0},

@@ -136,12 +136,15 @@ const bool kPayablesPostings = RegisterExpectedChanges({
         {475},
         Changed(
             u"GLTRANS",
-            {Ledger(
-                 u"10", u"2",
-                 {{u"SubAccount", u"V10"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-1"}}),
+            {Ledger(u"10", u"2",
+                    {{u"SubAccount", u"         V10"},  // as the ledger stores it
+                     {u"InvoiceNumber", u"R-100"},
+                     {u"Reference", u"T-1"}}),
              Ledger(u"10", u"3", {{u"InvoiceNumber", u"R-100"}}),
              Ledger(u"10", u"5",
-                    {{u"SubAccount", u"Z1"}, {u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-2"}}),
+                    {{u"SubAccount", u"          Z1"},
+                     {u"InvoiceNumber", u"R-100"},
+                     {u"Reference", u"T-2"}}),
              Ledger(u"12", u"1", {{u"InvoiceNumber", u"R-100"}, {u"Reference", u"T-8"}}),
              Ledger(u"20", u"2", {{u"InvoiceNumber", u"R-200"}})})),
 });

@@ -99,7 +99,7 @@ void GroupLink(const String& tableName, RecordImages& rows) {
                        .Integer(u"HeadId", kProspect)
                        .Integer(u"SequenceNumber", 1)
                        .Integer(u"LineId", 1)
-                       .Text(u"Member", kProspectNumber)
+                       .Text(u"Member", u"6601")  // the prospect, left-justified as links are
                        .Bytes());
   }
 }

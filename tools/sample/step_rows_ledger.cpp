@@ -218,10 +218,10 @@ constexpr PostedInvoice kPostedInvoices[] = {
 void PostedInvoiceHeads(const String& table, RecordImages& rows) {
   for (const PostedInvoice& head : kPostedInvoices) {
     rows.push_back(UnstampedRow(table)
-                       .Text(u"Vendor", head.vendor)
+                       .Text(u"Vendor", Justified(head.vendor))
                        .Text(u"InvoiceNumber", head.number)
                        .Date(u"InvoiceDate", head.date.year, head.date.month, head.date.day)
-                       .Text(u"Voucher", head.voucher)
+                       .Text(u"Voucher", Justified(head.voucher))
                        .Text(u"Text", head.text)
                        .Text(u"Posted", u"1")
                        .Bytes());
@@ -321,11 +321,11 @@ void LedgerTransactions(const String& table, RecordImages& rows) {
                        .Text(u"PeriodId", row.period)
                        .Text(u"Dim1", row.dim1)
                        .Text(u"Account", row.account)
-                       .Text(u"Voucher", row.voucher)
+                       .Text(u"Voucher", Justified(row.voucher))
                        .Date(u"JournalDate", row.date.year, row.date.month, row.date.day)
                        .Text(u"Text", row.text)
                        .Float(u"CurAmount", row.amount)
-                       .Text(u"SubAccount", row.subAccount)
+                       .Text(u"SubAccount", *row.subAccount ? Justified(row.subAccount) : String())
                        .Text(u"InvoiceNumber", row.invoiceNumber)
                        .Bytes());
   }

@@ -127,12 +127,12 @@ void SubGroups(RecordImages& rows) {
   }
 }
 
-// Links name member numbers as the member rows do, items by their codes.
+// Links name member numbers left-justified, as the link class writes them, items by their codes.
 void GroupLinks(RecordImages& rows) {
   const struct {
     int32_t group;
     String member;
-  } links[] = {{0, Justified(kDeadMember)}, {0, Justified(kNotACustomer)}, {1, u"VERD1"}};
+  } links[] = {{0, kDeadMember}, {0, kNotACustomer}, {1, u"VERD1"}};
   int32_t sequence = 0;
   for (const auto& link : links) {
     rows.push_back(MemberStamped(u"ORGRLINK", kMemberRows + sequence)

@@ -9,10 +9,12 @@
 #include "companydb/default_database.h"
 #include "companydb/row_fields.h"
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/packed_dates.h"
+#include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
@@ -26,6 +28,12 @@ namespace brennic {
 namespace {
 
 bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
+
+// A number in the form the ledger's class stores it in field: right-justified in its width.
+String LedgerForm(const TvqField& field, const String& number) {
+  const String bare = TrimLeftChar(number, u' ');
+  return bare.empty() ? bare : RightJustified(bare, RightJustWidth(field));
+}
 
 struct TLedgerRow {
   int32_t origin = 0;
@@ -78,7 +86,10 @@ class TPayablesPostings {
 
   // The ledger row of the line, corrected when it needs it; none when there is no such row.
   std::optional<TLedgerRow> CorrectFirstMatch() {
-    const String vendor = TextOf(*fHeads, u"Vendor");
+    // The head's vendor and voucher in the ledger's form: a head an earlier writer stored
+    // unpadded would otherwise range on no row, and give a sub-account no ledger look-up finds.
+    const String vendor = LedgerForm(Ledger(u"SubAccount"), TextOf(*fHeads, u"Vendor"));
+    const String voucher = LedgerForm(Ledger(u"Voucher"), TextOf(*fHeads, u"Voucher"));
     const String invoiceNumber = TextOf(*fHeads, u"InvoiceNumber");
     const bool vendorLine = fLines->vqFieldByName(u"InvoiceLineType")->GetAsInteger() == 0;
     const double amount = fLines->vqFieldByName(u"CurAmount")->GetAsFloat();
@@ -86,7 +97,7 @@ class TPayablesPostings {
     fLedger->SetIndexNumber(9);
     fLedger->SetRange({Variant::Str(fPeriodId), Variant::Str(TextOf(*fLines, u"Dim1")),
                        Variant::Str(TextOf(*fLines, u"Account")),
-                       Variant::Str(TextOf(*fHeads, u"Voucher")),
+                       Variant::Str(voucher),
                        Variant::Date(DateRecToDateTime(
                            fLines->vqFieldByName(u"InvoiceDate")->GetAsDate()))});
     for (fLedger->First(); !fLedger->Eof(); fLedger->Next()) {

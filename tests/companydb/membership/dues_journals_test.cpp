@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
@@ -16,6 +17,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "companydb/thread_databases.h"
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
 #include "engine/engine_codes.h"
@@ -313,6 +315,28 @@ TEST_F(DuesJournalHistory, AMembersLatestLineAndItsHeadAreOpenUnlessThePostedIsL
   EXPECT_EQ(IdOf(database->ORLastJournalForMember(u"M2")), q2);
   EXPECT_EQ(IdOf(database->ORLastJournalForMember(u"M3")), q3);
   EXPECT_EQ(database->ORLastJournalForMember(u"M0"), nullptr);
+}
+
+// The member scans of the dues lines: a nearest search on the member (index 7: Supporter,
+// DateFrom) stands on the member's earliest line whatever form the number is given in, and Next
+// walks its lines in date order; the number is stored right-justified.
+TEST_F(DuesJournalHistory, ANearestSearchOnAMemberThenNextWalksItsLinesFromTheFirst) {
+  TvqTable& lines = tables::ORJournalLineTable(*database);
+  Line(lines, o3, u"M2", P(2024, 3, 1), u"");
+  Line(lines, o1, u"M2", P(2023, 12, 1), u"");  // the earliest, written last
+  TvqField& supporter = *lines.vqFieldByName(u"Supporter");
+  const String stored = RightJustified(u"M2", RightJustWidth(supporter));
+  lines.SetIndexNumber(7);
+  for (const String& number : {String(u"M2"), String(u" M2"), stored}) {
+    SCOPED_TRACE(ToUtf8(u"\"" + number + u"\""));
+    ASSERT_TRUE(lines.FindNearest({Variant::Str(number)}, true));
+    EXPECT_EQ(supporter.GetAsString(), stored);
+    std::vector<int32_t> dates;
+    for (; !lines.Eof() && supporter.Compare(Variant::Str(number)) == 0; lines.Next()) {
+      dates.push_back(lines.vqFieldByName(u"DateFrom")->GetAsInteger());
+    }
+    EXPECT_EQ(dates, (std::vector<int32_t>{P(2023, 12, 1), P(2024, 1, 1), P(2024, 3, 1)}));
+  }
 }
 
 TEST_F(DuesJournalHistory, ACustomersLatestJournalIsDatedUpToToday) {

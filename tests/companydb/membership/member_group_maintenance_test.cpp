@@ -16,6 +16,7 @@
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/table_ids.h"
 #include "platform/exception.h"
 #include "platform/string_list.h"
 #include "records/companies/company_group_tables.h"
@@ -257,16 +258,10 @@ TEST_F(MemberGroupMaintenance, CustomersAreLinkedByRecordIdOnceEach) {
   const int32_t q = Line(g3, u"Q");
   database->OrMemberMoveToGroupLink(kMembers, g3, {customers[1], 999, customers[0]}, q);
   database->OrMemberMoveToGroupLink(kMembers, g3, {customers[0], customers[2]}, q);
-  const auto stored = [&](const char16_t* number) {
-    EXPECT_TRUE(database->ORMemberExists(number, false));
-    return "G3/Q " +
-           ToUtf8(tables::ARCustomerTable(*database).vqFieldByName(u"Number")->GetAsString()) +
-           ": ";
-  };
-  std::vector<std::string> expected = kStart;
-  for (const char16_t* number : {u"M1", u"M2", u"M3"}) expected.push_back(stored(number));
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(SortedLinks(*database), expected);
+  // The customer file holds the numbers right-justified; the links hold them left-justified.
+  EXPECT_EQ(SortedLinks(*database),
+            (std::vector<std::string>{"G1/A M1: gamalt", "G1/B M2: ", "G2/X M2: ", "G3/Q M1: ",
+                                      "G3/Q M2: ", "G3/Q M3: "}));
 }
 
 TEST_F(MemberGroupMaintenance, CopiesGiveTheSecondNumberTheFirstOnesLinks) {
@@ -301,6 +296,32 @@ TEST_F(MemberGroupMaintenance, DeletesTakeTheNumbersLinksOfOneTypeOrOneGroupOrOn
 
   database->OrGroupDelete(items);
   EXPECT_FALSE(database->ORGroupExists(items));
+}
+
+// Links are stored left-justified, whatever form the number is given in; a link an earlier
+// writer stored with the number right-justified (as the customer file holds it) is the number's
+// link too, and the delete by type takes it with the others.
+TEST_F(MemberGroupMaintenance, ANumbersLinksAreDeletedInEitherStoredForm) {
+  const auto oldLink = [&](int32_t head, int32_t line) {
+    const std::unique_ptr<TvqTable> plain = database->Factory(IDTABLEORGROUPLINK, u"COMPANY");
+    plain->Insert();
+    plain->vqFieldByName(u"HeadId")->SetAsInteger(head);
+    plain->vqFieldByName(u"LineId")->SetAsInteger(line);
+    plain->vqFieldByName(u"Member")->SetAsString(u"          M2");
+    plain->Post();
+  };
+  for (const char16_t* given : {u"M2", u"   M2", u"          M2"}) {
+    SCOPED_TRACE(ToUtf8(given));
+    oldLink(g2, x);
+    EXPECT_EQ(SortedLinks(*database),
+              (std::vector<std::string>{"G1/A M1: gamalt", "G1/B M2: ", "G2/X           M2: ",
+                                        "G2/X M2: "}));
+    database->DeleteORGroupLink(kMembers, given, *database, false);
+    EXPECT_EQ(SortedLinks(*database), (std::vector<std::string>{"G1/A M1: gamalt"}));
+    Link(g1, b, given, u"");
+    Link(g2, x, given, u"");
+  }
+  EXPECT_EQ(SortedLinks(*database), kStart);
 }
 
 TEST_F(MemberGroupMaintenance, AnotherDatabaseGetsTableObjectsOfItsOwn) {
