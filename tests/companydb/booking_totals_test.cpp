@@ -188,14 +188,16 @@ TEST_F(BookingTotals, TheClassesOwnTotalsAreReadAndGivenTheirStateBack) {
   const TDateTime day = EncodeDate(2026, 6, 1);
   Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B3")}});
   const auto priced = [&](const char16_t* group, int32_t count, double price, double curPrice) {
-    const int32_t row = Add(
-        IDTABLEEMRESOURCEBOOKING,
-        {{u"BookingNumber", S(u"B3")}, {u"GroupId", S(group)}, {u"ResourceOwnerRecId", I(kOwner)},
-         {u"NumberOfResourcesReserved", I(count)}, {u"DateFrom", Variant::Date(day)},
-         {u"DateTo", Variant::Date(day + 2)}});
-    Add(IDTABLEEMRESOURCEBOOKINGPRICES,
-        {{u"BookingNumber", S(u"B3")}, {u"ResourceBookingRecID", I(row)},
-         {u"PriceWithTax", Variant::Double(price)}, {u"CurAmountWithTax", Variant::Double(curPrice)}});
+    const int32_t row = Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"B3")},
+                                                       {u"GroupId", S(group)},
+                                                       {u"ResourceOwnerRecId", I(kOwner)},
+                                                       {u"NumberOfResourcesReserved", I(count)},
+                                                       {u"DateFrom", Variant::Date(day)},
+                                                       {u"DateTo", Variant::Date(day + 2)}});
+    Add(IDTABLEEMRESOURCEBOOKINGPRICES, {{u"BookingNumber", S(u"B3")},
+                                         {u"ResourceBookingRecID", I(row)},
+                                         {u"PriceWithTax", Variant::Double(price)},
+                                         {u"CurAmountWithTax", Variant::Double(curPrice)}});
   };
   priced(u"COMM", 2, 150, 3);
   priced(u"NOGRP", 1, 40, 1);

@@ -48,8 +48,9 @@ TEST(ParticipantInsertChild, StoreTheFirstParticipantOfEachBooking) {
     meeting = &barrier;
     try {
       EnsureTableClassesRegistered();
-      RegisterTableClass({u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL,
-                          [] { return static_cast<TvqTable*>(new ControlRowsMeetingAtTheirInsert()); }});
+      RegisterTableClass({u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, [] {
+                            return static_cast<TvqTable*>(new ControlRowsMeetingAtTheirInsert());
+                          }});
       TTableEMParticipants participants;
       participants.SetDatabase(&db);
       participants.Open();
@@ -57,8 +58,7 @@ TEST(ParticipantInsertChild, StoreTheFirstParticipantOfEachBooking) {
         participants.Insert();
         participants.Obj()->EventBookingRecordId()->SetAsInteger(booking);
         participants.Obj()->ParticipantsType()->SetAsInteger(TTableEMParticipants::kFreeText);
-        participants.Obj()->ParticipantName()->SetAsString(u"Barn " +
-                                                           IntToStr(test::ChildIndex()));
+        participants.Obj()->ParticipantName()->SetAsString(u"Barn " + IntToStr(test::ChildIndex()));
         participants.Post();
       }
       if (missedTheOther) result = 4;
@@ -93,7 +93,8 @@ TEST(ParticipantInsertProcesses, BothFirstParticipantsOfEachBookingAreCounted) {
     }
     const std::string barrier = ToUtf8(company.installation.Root()) + "participants.barrier";
     test::ProcessBarrier::Create(barrier, 2);
-    EXPECT_TRUE(test::RunChildren(company, 2, "ParticipantInsertChild.StoreTheFirstParticipantOfEachBooking",
+    EXPECT_TRUE(test::RunChildren(company, 2,
+                                  "ParticipantInsertChild.StoreTheFirstParticipantOfEachBooking",
                                   {{"CHILD_BARRIER", barrier}}));
     TvqDefaultDatabase db;
     company.Connect(db);

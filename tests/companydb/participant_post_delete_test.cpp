@@ -103,8 +103,7 @@ TEST_F(ParticipantPostDelete, CountsListsCustomersRoomsAndSaleLines) {
          t.Named(table, u"W", P::kWaiting);
          t.Named(table, u"C");
          t.Named(table, u"D");
-         ASSERT_EQ(t.Statuses(table),
-                   (std::vector<String>{u"A/0", u"W/1", u"C/0", u"D/1"}));
+         ASSERT_EQ(t.Statuses(table), (std::vector<String>{u"A/0", u"W/1", u"C/0", u"D/1"}));
          ASSERT_TRUE(t.Locate(table, u"D"));
          table.Delete();
          EXPECT_EQ(t.Statuses(table), (std::vector<String>{u"A/0", u"W/1", u"C/0"}));

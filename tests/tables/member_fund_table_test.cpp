@@ -17,12 +17,12 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/bare_customer.h"
-#include "support/file_bytes.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
+#include "support/file_bytes.h"
 #include "support/row_insert.h"
-#include "tables/member_funds_fixture.h"
 #include "tables/do/do_transaction_table.h"
+#include "tables/member_funds_fixture.h"
 #include "tables/or/fund_table.h"
 
 namespace brennic::test {

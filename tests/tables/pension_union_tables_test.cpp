@@ -1,6 +1,8 @@
 // Pension funds and labour unions: the heads deleted with their lines or not at all, the
 // collectors' web-service names and passwords (a password is stored only as its cipher text), and
 // an employee's links to funds and unions with the head they show and the order they sort in.
+#include "tables/pr/pension_union_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +24,6 @@
 #include "tables/planned_tables_fixture.h"
 #include "tables/pr/collector_tables.h"
 #include "tables/pr/employee_fund_links.h"
-#include "tables/pr/pension_union_tables.h"
 #include "tables/validation_refusal.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_files.h"
