@@ -294,9 +294,11 @@ TEST_P(EveryConvertingStep, ChangesRowsOnSomePlanOrCannot) {
     if (std::find(c.steps.begin(), c.steps.end(), step) == c.steps.end()) continue;
     listed = true;
     // The variant's own test (Steps/SampleStepVariants.*/<plan>) checks these changes.
-    EXPECT_TRUE(std::any_of(c.expected.begin(), c.expected.end(), [](const TableExpectation& e) {
-      return !e.changed.empty() || !e.added.empty() || !e.removed.empty();
-    })) << "plan " << c.plan << " expects no change of step " << step;
+    EXPECT_TRUE(std::any_of(c.expected.begin(), c.expected.end(),
+                            [](const TableExpectation& e) {
+                              return !e.changed.empty() || !e.added.empty() || !e.removed.empty();
+                            }))
+        << "plan " << c.plan << " expects no change of step " << step;
   }
   const auto redone = StepsRedoneLater().find(step);
   if (redone != StepsRedoneLater().end()) std::printf("step %d: %s\n", step, redone->second);

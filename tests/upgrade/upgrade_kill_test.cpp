@@ -194,16 +194,16 @@ class UpgradeInterrupted : public ::testing::Test {
   void InterruptAtSeededMoments(engine::IoFault fault, bool persistent, uint32_t seed,
                                 const std::function<void(int code)>& faultRun) {
     InterruptAtSeededMoments(
-        points.io, [=](int moment) { engine::ArmIoFault(fault, moment, persistent); }, seed,
-        true, faultRun);
+        points.io, [=](int moment) { engine::ArmIoFault(fault, moment, persistent); }, seed, true,
+        faultRun);
   }
   // The same for the nth read of the run. A read that failed is never got over: the run that
   // met it ends with a failure (or is killed), whatever the record manager committed again.
   void FailAReadAtSeededMoments(bool persistent, uint32_t seed,
                                 const std::function<void(int code)>& faultRun) {
     InterruptAtSeededMoments(
-        points.read, [=](int moment) { engine::ArmReadFault(moment, persistent); }, seed,
-        false, faultRun);
+        points.read, [=](int moment) { engine::ArmReadFault(moment, persistent); }, seed, false,
+        faultRun);
   }
   // gotOverMayEnd0: a run that got over its fault (see InterruptAt) may answer 0.
   void InterruptAtSeededMoments(int pointsOfARun, const std::function<void(int moment)>& arm,
