@@ -11,6 +11,7 @@
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/pr_records.h"
 #include "tables/company_table_setup.h"
+#include "tables/index_layout_check.h"
 #include "tables/pr/pension_union_tables.h"
 #include "tables/validation_messages.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 // PERSISTENT: key numbers and the look-up's sub-view.
 constexpr int32_t kFundHeadsByNumber = 1;
+// The Part names index 1 of the lines only by the values it is searched with (the head's id and a
+// pay code): its fields are assumed (tools/sample/assumed_layouts.md).
 constexpr int32_t kPensionLinesByHeadAndPayCode = 1;
 constexpr int32_t kFundHeadSubView = 1;
 // The pay code whose contribution line puts a pension fund first.
@@ -199,6 +202,8 @@ void TTablePrEmployeePensionFunds::DoLookupFields() {
   if (!ShowFundHead(*fTablePrPensionFundHead, fObj->PensionFund()->GetAsString(), fHead)) return;
   OpenTableForDatabase(Database(), fTablePrPensionFundLine, false);
   fTablePrPensionFundLine->SetIndexNumber(kPensionLinesByHeadAndPayCode);
+  RequireIndexFields(*fTablePrPensionFundLine, kPensionLinesByHeadAndPayCode,
+                     {u"HeadId", u"PaymentCode"});
   const bool sortsFirst = fTablePrPensionFundLine->Findkey(
       {Variant::Integer(fHead.HeadId->GetAsInteger()), Variant::Str(kFirstSortingPayCode)});
   fSortOrder->SetAsInteger(sortsFirst ? 0 : 1);

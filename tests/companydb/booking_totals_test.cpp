@@ -182,6 +182,25 @@ TEST_F(BookingTotals, DepositsAreTheBookingsPaymentsOtherThanRecordTypesTwoAndTh
 // The class's own totals: B1's resource bookings have no price lines and no period, so no price.
 // The walk gives each total the state it found.
 TEST_F(BookingTotals, TheClassesOwnTotalsAreReadAndGivenTheirStateBack) {
+  // Booking B3's rows carry price lines and dates, so that the class's own totals are not 0: in
+  // the group with commission 2 resources at 150 (3 abroad) for the booking, in a group the
+  // owner does not have 1 resource at 40 (1 abroad) a day for two days.
+  const TDateTime day = EncodeDate(2026, 6, 1);
+  Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B3")}});
+  const auto priced = [&](const char16_t* group, int32_t count, double price, double curPrice) {
+    const int32_t row = Add(IDTABLEEMRESOURCEBOOKING, {{u"BookingNumber", S(u"B3")},
+                                                       {u"GroupId", S(group)},
+                                                       {u"ResourceOwnerRecId", I(kOwner)},
+                                                       {u"NumberOfResourcesReserved", I(count)},
+                                                       {u"DateFrom", Variant::Date(day)},
+                                                       {u"DateTo", Variant::Date(day + 2)}});
+    Add(IDTABLEEMRESOURCEBOOKINGPRICES, {{u"BookingNumber", S(u"B3")},
+                                         {u"ResourceBookingRecID", I(row)},
+                                         {u"PriceWithTax", Variant::Double(price)},
+                                         {u"CurAmountWithTax", Variant::Double(curPrice)}});
+  };
+  priced(u"COMM", 2, 150, 3);
+  priced(u"NOGRP", 1, 40, 1);
   RegisterTableClasses();  // the classes of this build, without the stand-ins
   auto& bookings =
       dynamic_cast<TTableEMResourceBooking&>(tables::EMResourceBookingTable2(*database));
@@ -191,6 +210,8 @@ TEST_F(BookingTotals, TheClassesOwnTotalsAreReadAndGivenTheirStateBack) {
     double t = -1, c = -1, ct = -1, cc = -1;
     EXPECT_FALSE(database->GetEMBookingPrices(u"B1", t, c, ct, cc));
     EXPECT_EQ((std::vector<double>{t, c, ct, cc}), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_FALSE(database->GetEMBookingPrices(u"B3", t, c, ct, cc));
+    EXPECT_EQ((std::vector<double>{t, c, ct, cc}), (std::vector<double>{380, 8, 300, 6}));
     EXPECT_EQ(bookings.TotalAmountWithTax()->Active(), keptOn);
     EXPECT_FALSE(bookings.TotalCurAmountWithTax()->Active());
   }

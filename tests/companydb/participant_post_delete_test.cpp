@@ -98,19 +98,20 @@ TEST_F(ParticipantPostDelete, CountsListsCustomersRoomsAndSaleLines) {
        }},
       {"deleting a seated one seats the first waiting; deleting a waiting one moves no one",
        [](ParticipantPostDelete& t) {
+         // W is put on the waiting list by hand while a seat is free, so that a re-sequencing
+         // on the delete of a waiting one would seat W and put C, now third, on the list.
          TTableEMParticipants& table = t.Participants(BT::_cbEMEtUndefined, u"SEM");
          t.Named(table, u"A");
-         t.Named(table, u"B");
+         t.Named(table, u"W", P::kWaiting);
          t.Named(table, u"C");
          t.Named(table, u"D");
-         ASSERT_EQ(t.Statuses(table),
-                   (std::vector<String>{u"A/0", u"B/0", u"C/1", u"D/1"}));
+         ASSERT_EQ(t.Statuses(table), (std::vector<String>{u"A/0", u"W/1", u"C/0", u"D/1"}));
          ASSERT_TRUE(t.Locate(table, u"D"));
          table.Delete();
-         EXPECT_EQ(t.Statuses(table), (std::vector<String>{u"A/0", u"B/0", u"C/1"}));
+         EXPECT_EQ(t.Statuses(table), (std::vector<String>{u"A/0", u"W/1", u"C/0"}));
          ASSERT_TRUE(t.Locate(table, u"A"));
          table.Delete();
-         EXPECT_EQ(t.Statuses(table), (std::vector<String>{u"B/0", u"C/0"}));
+         EXPECT_EQ(t.Statuses(table), (std::vector<String>{u"W/0", u"C/0"}));
          EXPECT_EQ(t.Counted(t.seminar), 2);
        }},
       {"typed data of a customer participant that does not exist makes the customer",

@@ -228,9 +228,9 @@ TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
   }
 }
 
-// A price row holds what its writer gives, even values no other table would take: the rules
-// belong to the resource-booking post that writes it.
-TEST_F(ResourceBookingRules, APriceRowIsWrittenAsItsWriterGivesIt) {
+// The price-row class holds no rule of its own: a row holds what its writer gives, even values
+// no other table would take, since the rules belong to the resource-booking post that writes it.
+TEST_F(ResourceBookingRules, ThePriceRowClassHoldsNoRuleOfItsOwn) {
   auto prices = database->Factory<TTableEMResourceBookingPrices>();
   prices->Insert();
   const std::vector<std::pair<const char16_t*, Variant>> values = {

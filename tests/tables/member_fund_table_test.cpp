@@ -11,14 +11,18 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_tab_filer.h"
+#include "engine/record_manager.h"
+#include "foundation/file_helpers.h"
+#include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/bare_customer.h"
 #include "support/collected_validation.h"
 #include "support/field_values.h"
+#include "support/file_bytes.h"
 #include "support/row_insert.h"
-#include "tables/member_funds_fixture.h"
 #include "tables/do/do_transaction_table.h"
+#include "tables/member_funds_fixture.h"
 #include "tables/or/fund_table.h"
 
 namespace brennic::test {
@@ -146,6 +150,15 @@ TEST_F(MemberFunds, ChecksRefuseInOrderAndPointAtTheLastFailingField) {
 }
 
 TEST_F(MemberFunds, ABookingCompanyOutsideTheCompanyFolderIsNotFoundAndNothingOpens) {
+  // Where "../X" leads, a company whose chart holds the fund's account (BETA's): a look-up that
+  // reached it would find the account there and refuse nothing, and one that made files would
+  // leave them beside it.
+  ASSERT_EQ(engine::CommitPendingWrites(), 0);
+  const String outside = ResolvePath(installation.CompanyFolder(u"ALFA") + u"../../X/");
+  ASSERT_TRUE(ForceDirectories(outside));
+  CopyFileReplacing(installation.CompanyFolder(u"BETA") + u"GLACCNTS.DAT",
+                    outside + u"GLACCNTS.DAT");
+  const std::string chart = test::ReadBytes(outside + u"GLACCNTS.DAT");
   auto funds = Funds();
   funds->Insert();
   funds->Obj()->FundCode()->SetAsString(u"N1");
@@ -155,6 +168,10 @@ TEST_F(MemberFunds, ABookingCompanyOutsideTheCompanyFolderIsNotFoundAndNothingOp
   EXPECT_EQ(CollectedMessages(refusal.text),
             std::vector<String>{u"vq Fjárhagsfyrirtæki \"../X\" er ekki til."});
   EXPECT_EQ(refusal.focus, u"FundvqCompany");
+  std::vector<String> made;
+  for (const DirEntry& e : ListDirectory(outside, u"*", EntryKind::Files)) made.push_back(e.name);
+  EXPECT_EQ(made, std::vector<String>{u"GLACCNTS.DAT"}) << "a file was made outside";
+  EXPECT_EQ(test::ReadBytes(outside + u"GLACCNTS.DAT"), chart);
 }
 
 TEST_F(MemberFunds, APostClearsTheAccountsOfTheCompanyTheFundIsNotBookedIn) {

@@ -130,6 +130,15 @@ TEST_F(MemberHistories, CareerRowsAreCheckedAgainstMembersEmployersAndWorkplaces
     EXPECT_EQ(Collected(*careers), c.expected);
     careers->Cancel();
   }
+  {
+    SCOPED_TRACE("the stored row edited is no twin of itself");
+    careers->First();
+    ASSERT_FALSE(careers->Eof());
+    careers->Edit();
+    row.WorkPercentage()->SetAsFloat(50);
+    EXPECT_EQ(Collected(*careers), std::vector<String>{});
+    careers->Cancel();
+  }
   EXPECT_EQ(row.DateTo()->OnSort(Variant::UInt32(0), D(2020, 1, 1)), 1);
   EXPECT_EQ(row.DateTo()->OnSort(D(2020, 1, 1), Variant::UInt32(0)), -1);
 }

@@ -1,6 +1,8 @@
 // Pension funds and labour unions: the heads deleted with their lines or not at all, the
 // collectors' web-service names and passwords (a password is stored only as its cipher text), and
 // an employee's links to funds and unions with the head they show and the order they sort in.
+#include "tables/pr/pension_union_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +24,6 @@
 #include "tables/planned_tables_fixture.h"
 #include "tables/pr/collector_tables.h"
 #include "tables/pr/employee_fund_links.h"
-#include "tables/pr/pension_union_tables.h"
 #include "tables/validation_refusal.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_files.h"
@@ -281,6 +282,26 @@ TEST_F(PensionUnionTables, ALinkShowsItsHeadAndAFundWithPayCode10SortsFirst) {
   EXPECT_EQ(unions->Head().HeadId->GetAsInteger(), union1);
   EXPECT_EQ(unions->Head().Name->GetAsString(), u"Félag fimm");
   EXPECT_EQ(unions->Head().Name->DisplayLabel(), u"Heiti #3024700");
+}
+
+// A contribution-line file whose index 1 is laid out otherwise is named in the error instead of
+// being searched with a head id and a pay code on other fields.
+TEST_F(PensionUnionTables, ALineFileWithAnotherIndexIsRefusedByName) {
+  sample::SampleTableDef other = sample::SampleTable(u"PRPENLI");
+  other.indexes[1].fields = {u"PaymentCode", u"HeadId"};
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"PRPENLI.DAT", other);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), other);
+  auto links = Open<TTablePrEmployeePensionFunds>();
+  const String raised = RaisedMessage([&] {
+    links->Insert();
+    Fill(*links, {{u"Employee", u"E2"}, {u"PensionFund", u"1"}});
+    links->Post();
+    links->Last();
+  });
+  EXPECT_NE(raised.find(u"Index 1 of table \"PRPENLI.DAT\" is (PaymentCode, HeadId); this search "
+                        u"reads it as (HeadId, PaymentCode)."),
+            String::npos)
+      << ToUtf8(raised);
 }
 
 }  // namespace

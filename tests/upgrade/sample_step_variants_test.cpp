@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "db/table_ids.h"
+#include "platform/filesystem.h"
+#include "platform/numbers.h"
+#include "support/sample/table_file_reader.h"
+#include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_variants.h"
 #include "tools/sample/step_rows.h"
 #include "upgrade/standard_menu_ids.h"
@@ -184,24 +189,64 @@ INSTANTIATE_TEST_SUITE_P(Steps, SampleStepVariants, ::testing::ValuesIn(Cases())
                            return std::string(info.param.plan);
                          });
 
-// The steps with a procedure that change no row on any plan, and why.
-const std::map<int32_t, const char*>& StepsWithoutRows() {
-  static const std::map<int32_t, const char*> steps = {
+// FORN's batch counter (DATACHECKER) after the run.
+int32_t BatchCounterAfterTheRun() {
+  const std::vector<Record> rows =
+      RowsWhere(SharedUpgradedSample().after, u"GECTRLN", u"Key", u"DATACHECKER");
+  EXPECT_EQ(rows.size(), 1u);
+  return rows.empty() ? -1 : IntegerField(*sample::FindSampleTable(u"GECTRLN"), rows[0], u"Number");
+}
+
+// A table of FORN that the run leaves with every row it had, and that has rows.
+void ExpectEveryRowKept(const char16_t* table) {
+  SCOPED_TRACE(ToUtf8(table));
+  EXPECT_FALSE(AllRows(SharedUpgradedSample().before, table).empty());
+  EXPECT_TRUE(ChangesOf(table).Empty());
+}
+
+// The steps with a procedure that change no row on any plan, why, and what the full sample's run
+// shows of it.
+struct StepWithoutRows {
+  const char* why;
+  std::function<void()> check;
+};
+const std::map<int32_t, StepWithoutRows>& StepsWithoutRows() {
+  static const std::map<int32_t, StepWithoutRows> steps = {
       {391,
-       "it copies the empty template of the tax-form table for a company without the file: "
-       "a file, no rows"},
+       {"it copies the empty template of the tax-form table for a company without the file: "
+        "a file, no rows",
+        [] {
+          const UpgradedSample& run = SharedUpgradedSample();
+          ASSERT_TRUE(FileExists(run.before.CompanyTableFile(u"FORN", u"GLRS2045")));
+          EXPECT_TRUE(FileExists(run.after.CompanyTableFile(u"FORN", u"GLRS2045")));
+          EXPECT_EQ(AllRows(run.after, u"GLRS2045"), AllRows(run.before, u"GLRS2045"));
+        }}},
       {395,
-       "it posts the short time-clock stamps again unchanged: the stamp table's post "
-       "computes no stored field and leaves the memo as it is, and an unchanged edit is not "
-       "written"},
+       {"it posts the short time-clock stamps again unchanged: the stamp table's post "
+        "computes no stored field and leaves the memo as it is, and an unchanged edit is not "
+        "written",
+        [] {
+          ExpectEveryRowKept(u"GETCTRNS");
+          const UpgradedSample& run = SharedUpgradedSample();
+          const String stamps = IntToStr(IDTABLEGETIMECLOCKTRANSACTIONS);
+          EXPECT_EQ(RowsWhere(run.after, u"GEMEMO", u"TableId", stamps),
+                    RowsWhere(run.before, u"GEMEMO", u"TableId", stamps))
+              << "a stamp's memo changed";
+          EXPECT_FALSE(RowsWhere(SharedUpgradedSample().before, u"GECTRLN", u"Key",
+                                 u"GE-TIMECLOCK-LUNCHFROM")
+                           .empty())
+              << "FORN uses the lunch settings, so the step posts its stamps";
+        }}},
       // The batch counter (DATACHECKER) of a company is 25 or more once the repairs before the
       // steps are done: the year fixes store 25 and the farm links 26.
       {480,
-       "it asks for the company's batch counter at exactly 10, and the repairs before the "
-       "steps leave it at 25 or more"},
+       {"it asks for the company's batch counter at exactly 10, and the repairs before the "
+        "steps leave it at 25 or more",
+        [] { EXPECT_GE(BatchCounterAfterTheRun(), 25); }}},
       {488,
-       "it asks for the company's batch counter below 20, and the repairs before the steps "
-       "leave it at 25 or more"},
+       {"it asks for the company's batch counter below 20, and the repairs before the steps "
+        "leave it at 25 or more",
+        [] { EXPECT_GE(BatchCounterAfterTheRun(), 25); }}},
   };
   return steps;
 }
@@ -232,8 +277,9 @@ TEST_P(EveryConvertingStep, ChangesRowsOnSomePlanOrCannot) {
   const int32_t step = GetParam();
   const auto without = StepsWithoutRows().find(step);
   if (without != StepsWithoutRows().end()) {
+    SCOPED_TRACE(without->second.why);
     EXPECT_TRUE(ExpectedChangesOfStep(step).empty());
-    std::printf("step %d changes no row on any plan: %s\n", step, without->second);
+    without->second.check();
     return;
   }
   bool listed = false;
@@ -247,7 +293,12 @@ TEST_P(EveryConvertingStep, ChangesRowsOnSomePlanOrCannot) {
   for (const VariantCase& c : Cases()) {
     if (std::find(c.steps.begin(), c.steps.end(), step) == c.steps.end()) continue;
     listed = true;
-    std::printf("step %d, plan %s: see Steps/SampleStepVariants.*/%s\n", step, c.plan, c.plan);
+    // The variant's own test (Steps/SampleStepVariants.*/<plan>) checks these changes.
+    EXPECT_TRUE(std::any_of(c.expected.begin(), c.expected.end(),
+                            [](const TableExpectation& e) {
+                              return !e.changed.empty() || !e.added.empty() || !e.removed.empty();
+                            }))
+        << "plan " << c.plan << " expects no change of step " << step;
   }
   const auto redone = StepsRedoneLater().find(step);
   if (redone != StepsRedoneLater().end()) std::printf("step %d: %s\n", step, redone->second);

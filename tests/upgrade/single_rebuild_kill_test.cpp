@@ -8,10 +8,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "db/database.h"
 #include "engine/fault_points.h"
 #include "platform/filesystem.h"
+#include "support/raised_message.h"
+#include "upgrade/plain_sync_table.h"
 #include "upgrade/sync_fixture.h"
 #include "upgrade/table_contents_copy.h"
 #include "upgrade/transfer_file_helpers.h"
@@ -63,7 +67,8 @@ class SingleRebuildKill : public SyncTest {
   void ExpectWholeThenRebuilt() {
     FileContent now = Read(Company() + u"SAMPLE.DAT");
     ASSERT_EQ(now.records.size(), static_cast<size_t>(kRebuildRecords));
-    ASSERT_NO_THROW(Rebuild());
+    // A rebuild refused still leaves the table to be checked: it keeps the one key it had.
+    EXPECT_NO_THROW(Rebuild());
     now = Read(Company() + u"SAMPLE.DAT");
     EXPECT_EQ(now.records, SampleRecords(kRebuildRecords));
     EXPECT_EQ(now.keyDefinitions, templateKeys) << "the rebuilt table lacks a key of its template";
@@ -119,6 +124,35 @@ TEST_F(SingleRebuildKill, ALinkedTableIsRebuiltWhereItLeads) {
   const FileContent now = Read(shared + u"REAL.DAT");
   EXPECT_EQ(now.records, SampleRecords(kRebuildRecords));
   EXPECT_EQ(now.keyDefinitions, templateKeys);
+}
+
+// A staging copy whose keys are not its template's once its records are in (a journal of an
+// earlier copy rolled into it, an index build gone wrong: here one key too many) is refused by
+// the table's name, and the table keeps every record and the keys it had.
+TEST_F(SingleRebuildKill, ACopyWithoutTheTemplatesKeysNeverReplacesTheTable) {
+  const FileContent before = Read(Company() + u"SAMPLE.DAT");
+  ASSERT_NE(before.keyDefinitions, templateKeys);
+  SetRebuildStepObserver([this](const char* step) {
+    if (std::string(step) != "release table") return;
+    TvqDatabase database;
+    database.SetDirectory(Company());
+    database.SetTableDefPath(Templates());
+    database.SetConnected(true);
+    std::unique_ptr<TPlainSyncTable> copy =
+        NewPlainSyncTable(database, Company() + u"_DATACH_/", u"SAMPLE.DAT");
+    copy->Open();
+    copy->AddIndex(copy->IndexSpecs().back());
+    copy->Close();
+    database.SetConnected(false);
+  });
+  const String message = RaisedMessage([this] { Rebuild(); });
+  SetRebuildStepObserver(nullptr);
+  EXPECT_NE(message.find(u"The rebuilt copy of SAMPLE.DAT does not have the keys of its template"),
+            String::npos)
+      << Utf8(message);
+  const FileContent after = Read(Company() + u"SAMPLE.DAT");
+  EXPECT_EQ(after.records, before.records);
+  EXPECT_EQ(after.keyDefinitions, before.keyDefinitions);
 }
 
 }  // namespace

@@ -194,18 +194,21 @@ class UpgradeInterrupted : public ::testing::Test {
   void InterruptAtSeededMoments(engine::IoFault fault, bool persistent, uint32_t seed,
                                 const std::function<void(int code)>& faultRun) {
     InterruptAtSeededMoments(
-        points.io, [=](int moment) { engine::ArmIoFault(fault, moment, persistent); }, seed,
+        points.io, [=](int moment) { engine::ArmIoFault(fault, moment, persistent); }, seed, true,
         faultRun);
   }
-  // The same for the nth read of the run.
+  // The same for the nth read of the run. A read that failed is never got over: the run that
+  // met it ends with a failure (or is killed), whatever the record manager committed again.
   void FailAReadAtSeededMoments(bool persistent, uint32_t seed,
                                 const std::function<void(int code)>& faultRun) {
     InterruptAtSeededMoments(
-        points.read, [=](int moment) { engine::ArmReadFault(moment, persistent); }, seed,
+        points.read, [=](int moment) { engine::ArmReadFault(moment, persistent); }, seed, false,
         faultRun);
   }
+  // gotOverMayEnd0: a run that got over its fault (see InterruptAt) may answer 0.
   void InterruptAtSeededMoments(int pointsOfARun, const std::function<void(int moment)>& arm,
-                                uint32_t seed, const std::function<void(int code)>& faultRun) {
+                                uint32_t seed, bool gotOverMayEnd0,
+                                const std::function<void(int code)>& faultRun) {
     std::mt19937 random(seed);
     const int runs = RunsPerFault();
     // Spread over the whole run: one moment in each equal slice of its points.
@@ -222,13 +225,14 @@ class UpgradeInterrupted : public ::testing::Test {
         moments.push_back(std::stoi(moment));
       }
     }
-    InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm, faultRun);
+    InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm,
+                gotOverMayEnd0, faultRun);
   }
   // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
   // the end, and the comparison with expected.
   static void InterruptAt(const TestInstallation& source, const InstallationImage& expected,
                           int pointsOfARun, const std::vector<int>& moments,
-                          const std::function<void(int moment)>& arm,
+                          const std::function<void(int moment)>& arm, bool gotOverMayEnd0,
                           const std::function<void(int code)>& faultRun) {
     const int runs = static_cast<int>(moments.size());
     int firedRuns = 0;
@@ -237,10 +241,10 @@ class UpgradeInterrupted : public ::testing::Test {
       const TestInstallation copy = TestInstallation::CopyOf(source);
       bool fired = false, gotOver = false;
       const int code = RunProgram(copy, [&] { arm(moment); }, nullptr, &fired, &gotOver);
-      if (fired && gotOver && code == 0) {
-        // The record manager committed the failed bundle again (a read that works again) or
-        // finished the failed file from its transaction's log, so nothing was lost and nothing is
-        // left to answer: the run did all its work.
+      if (fired && gotOver && code == 0 && gotOverMayEnd0) {
+        // A write fault: the record manager committed the failed bundle again or finished the
+        // failed file from its transaction's log, so nothing was lost and nothing is left to
+        // answer: the run did all its work.
         ++firedRuns;
         const InstallationImage done = ImageOf(copy);
         EXPECT_TRUE(done.tables == expected.tables)
@@ -323,7 +327,7 @@ TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
   }
   InterruptAt(
       large, expectedLarge, counted.io, moments,
-      [](int moment) { engine::ArmIoFault(engine::IoFault::kCrash, moment, false); },
+      [](int moment) { engine::ArmIoFault(engine::IoFault::kCrash, moment, false); }, true,
       [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
 
@@ -350,7 +354,7 @@ TEST_F(UpgradeInterrupted, KilledBetweenThePartsOfATransactionOverTwoFoldersThen
   for (int moment = 1; moment <= between; ++moment) moments.push_back(moment);
   InterruptAt(
       test::SharedSampleInstallation(), *expected, between, moments,
-      [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); },
+      [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); }, true,
       [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
 
@@ -372,11 +376,15 @@ TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
 // moment on: the run ends with an error, never as if a table were empty or missing, and the next
 // run completes it (or the record manager got over the read, see InterruptAt).
 TEST_F(UpgradeInterrupted, AReadThatFailsOnceThenRunAgain) {
-  FailAReadAtSeededMoments(false, 31, [](int code) { EXPECT_EQ(code, 0xFF); });
+  FailAReadAtSeededMoments(false, 31, [](int code) {
+    EXPECT_TRUE(code == 0xFF || code == -SIGKILL) << "a run that met a failed read ended " << code;
+  });
 }
 
 TEST_F(UpgradeInterrupted, ADeviceThatCannotReadThenRunAgain) {
-  FailAReadAtSeededMoments(true, 7, [](int code) { EXPECT_EQ(code, 0xFF); });
+  FailAReadAtSeededMoments(true, 7, [](int code) {
+    EXPECT_TRUE(code == 0xFF || code == -SIGKILL) << "a run that met a failed read ended " << code;
+  });
 }
 
 }  // namespace
