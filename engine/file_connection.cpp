@@ -73,6 +73,8 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
              " x JOIN records r ON r.pos = x.pos ORDER BY x.k, x.pos LIMIT 1 OFFSET ?1";
     case Sql::kKeyCountBelow:
       return "SELECT count(*) FROM " + t + " WHERE k < ?1";
+    case Sql::kKeyPosition:
+      return "SELECT pos FROM " + t + " WHERE k = ?1 LIMIT 1";
     default:
       return "";
   }
@@ -82,6 +84,8 @@ const char* FileSql(Sql kind) {
   switch (kind) {
     case Sql::kBegin:
       return "BEGIN IMMEDIATE";
+    case Sql::kBeginRead:
+      return "BEGIN";
     case Sql::kCommit:
       return "COMMIT";
     case Sql::kRollback:
@@ -352,9 +356,23 @@ void FileConnection::ReloadMeta() {
   FinalizeHeldInserts();
 }
 
+// A run of reads begins and ends its read often (after every write, every other call): both
+// statements are prepared once, never parsed again.
+bool FileConnection::RunPrepared(Sql kind) {
+  sqlite3_stmt* s = nullptr;
+  try {
+    s = Prepared(kind, 0);
+  } catch (...) {
+    return false;
+  }
+  const int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  return rc == SQLITE_DONE;
+}
+
 void FileConnection::HoldRead() {
   if (readHeld_ || inTransaction_ || !sqlite3_get_autocommit(db_)) return;
-  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  if (!RunPrepared(Sql::kBeginRead)) return;
   readHeld_ = true;
   readStart_ = std::chrono::steady_clock::now();
 }
@@ -401,9 +419,7 @@ void FileConnection::EndRead() {
   if (!readHeld_) return;
   readHeld_ = false;
   if (sqlite3_get_autocommit(db_)) return;
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  if (!RunPrepared(Sql::kCommit) && !sqlite3_get_autocommit(db_)) RunPrepared(Sql::kRollback);
 }
 
 bool FileConnection::ReadExpired() const {

@@ -150,8 +150,11 @@ int16_t OpInsert(Handle& h, Call& c) {
   }
   std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   uint32_t position = 0;
-  // A held insert writes nothing to SQLite yet: it needs no savepoint.
-  const bool held = f.CanHoldInsert(reinterpret_cast<const uint8_t*>(record.data()));
+  // A held insert writes nothing to SQLite yet, one held in part only its unique key's entry:
+  // neither needs a savepoint.
+  using Hold = FileConnection::Hold;
+  const Hold hold = f.CanHoldInsert(reinterpret_cast<const uint8_t*>(record.data()));
+  const bool held = hold != Hold::kNone;
   WriteUnit(
       f,
       [&] {
@@ -160,7 +163,16 @@ int16_t OpInsert(Handle& h, Call& c) {
           return;
         }
         position = NewPosition(f);
-        f.HoldInsert(position, record);
+        if (hold == Hold::kWhole) {
+          f.HoldInsert(position, record);
+          return;
+        }
+        try {
+          f.HoldRest(position, record, h.duplicatePosition);
+        } catch (const EngineError& e) {
+          if (e.status == kStatusDuplicateKey) h.duplicateKey = f.restKey();
+          throw;
+        }
       },
       held || InsertCanGoUnguarded(m), held, true);
   h.lastWritten = position;
