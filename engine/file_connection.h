@@ -26,7 +26,10 @@
 // file (Engine::BeforeAccess) or, checked at least every kReadHoldMax, another process has
 // opened it. Where the lock file cannot be had, no bundle streams.
 // Unguarded operations: a single Insert in a bundle on a file with at most one unique key has no
-// savepoint. Its unique key is written first: a duplicate there writes nothing. Any failure after
+// savepoint. Its unique key is written first: a duplicate there writes nothing. Neither has a
+// Delete nor an Update that changes no unique key: every refusal (80, 10) comes before their
+// first write. An Update that changes a unique key takes its savepoint before its first write
+// (GuardOperation), as a duplicate may refuse it after one. Any failure after
 // its first write ends the bundle (LoseBundle), and the bundle's earlier writes are committed
 // again from their redo entries at once (RecommitLostBundle), so a failed operation still leaves
 // no trace and a write that answered 0 is still kept or its loss answered.
@@ -246,6 +249,9 @@ class FileConnection {
   // record, so what is known of the unique keys' highest values stays known.
   void BeginOperation(bool unguarded = false, bool held = false, bool insert = false);
   void EndOperation(bool ok, int16_t failure = 0);
+  // An unguarded operation that can still be refused after its first write takes its savepoint
+  // now, before that write (see Unguarded operations above).
+  void GuardOperation();
   bool HasBundle() const { return inTransaction_; }
   // The bundle has reached its limits (the streaming ones once StreamBundle ran).
   bool BundleDue() const;

@@ -204,6 +204,9 @@ int16_t OpUpdate(Handle& h, Call& c) {
       if (was[k] != now[k] && !keys[k].modifiable) Fail(kStatusModifiableKeyValue);
     }
     for (size_t k = 0; k < keys.size(); ++k) {
+      if (was[k] != now[k] && !keys[k].duplicates) f.GuardOperation();  // may meet a duplicate
+    }
+    for (size_t k = 0; k < keys.size(); ++k) {
       if (was[k] == now[k]) continue;
       DeleteKey(f, was[k], h.position, static_cast<int>(k));
       InsertKeys(h, record, h.position, static_cast<int>(k));
@@ -215,7 +218,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
     u.Run();
     if (std::string* redo = f.Redo()) AppendRecord(*redo, h.position, h.version + 1, record);
     f.Counted(0);
-  });
+  }, true);
   h.lastWritten = h.position;
   const int k = CurrencyKey(h, c, keys.size());
   SetCurrency(h, k, h.position, h.version + 1, bytes);
@@ -243,7 +246,7 @@ int16_t OpDelete(Handle& h, Call& c) {
     d.Run();
     if (std::string* redo = f.Redo()) AppendRecordDelete(*redo, h.position);
     f.Counted(-1);
-  });
+  }, true);
   h.lastWritten = h.position;
   h.hasRecord = false;  // the place stays: next and previous continue from it
   return kStatusSuccess;
