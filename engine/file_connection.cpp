@@ -209,6 +209,9 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   statements_.assign(kFirstKeySql, nullptr);
   try {
+    // One read from here to the first get on the file: the meta row, the checks of the
+    // definition and the owner's take the lock once, and so does the get (held reads, above).
+    RunPrepared(Sql::kBeginRead);
     LoadMeta();
     sqlite3_busy_timeout(db_, BusyTimeoutMs());
     ClearStaleJournal();
@@ -226,6 +229,10 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     // twice that many pages, weighted as MeasureNeed weighs growth.
     perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
                     2 * static_cast<int64_t>(meta_.maxRecordLength());
+    if (!sqlite3_get_autocommit(db_)) {
+      readHeld_ = true;
+      readStart_ = std::chrono::steady_clock::now();
+    }
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close(db_);
@@ -307,6 +314,7 @@ void FileConnection::LoadMeta() {
 void FileConnection::ClearStaleJournal() {
   const std::string journal = path_ + "-journal";
   if (readOnlyFile_ || ::access(journal.c_str(), F_OK) != 0) return;
+  if (!sqlite3_get_autocommit(db_)) RunPrepared(Sql::kCommit);  // the open's read ends here
   sqlite3_busy_timeout(db_, 0);
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
     ::unlink(journal.c_str());

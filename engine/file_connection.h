@@ -97,7 +97,9 @@
 // uncommitted. It ends (EndRead):
 // - before this connection begins a write transaction, commits, rolls back or closes;
 // - before any other connection of this process writes the file or commits to it, and before
-//   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads);
+//   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads), but for the
+//   read a new connection begins before it reads its meta row: the open that made it keeps that
+//   one for the first call on the file;
 // - before a call waits for a record lock that another process holds (record_locks.cpp);
 // - when it is kReadHoldMax old, at the end of a call or by the engine's flusher, so another
 //   process's commit waits at most about that long (well inside its kBusyTimeoutMs).
