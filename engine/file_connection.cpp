@@ -209,6 +209,9 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   statements_.assign(kFirstKeySql, nullptr);
   try {
+    // Outside any transaction: SQLite refuses to change the safety level inside one, and the
+    // pragmas after a refused one would not run either.
+    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
     // One read from here to the first get on the file: the meta row, the checks of the
     // definition and the owner's take the lock once, and so does the get (held reads, above).
     RunPrepared(Sql::kBeginRead);
@@ -218,7 +221,6 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     FinalizeHeldInserts();
     RegisterHeldTable();
-    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* ps = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK &&
         sqlite3_step(ps) == SQLITE_ROW) {
