@@ -273,6 +273,24 @@ void BM_ScanExtended(benchmark::State& state) {
   state.counters["matches"] = matches;
 }
 
+// An open of a file followed by its first record on key 0 and a close, as a table is opened to be
+// read: each iteration is the whole round.
+void BM_OpenFirstClose(benchmark::State& state) {
+  const std::string& path = Prebuilt(1000);
+  Client c;
+  for (auto _ : state) {
+    c.block.fill(0);
+    c.Path(path);
+    c.length = 0;
+    if (c.Call(kOpOpen, 0) != 0) std::abort();
+    c.key.fill(0);
+    c.length = kRecordSize;
+    if (c.Call(kOpGetGreaterOrEqual, 0) != 0) std::abort();
+    c.Call(kOpClose);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_Insert)
     ->ArgNames({"records", "shuffled"})
     ->ArgsProduct({{100000, 1000000}, {1, 0}})
@@ -283,6 +301,7 @@ BENCHMARK(BM_InsertFiles)
     ->ArgsProduct({{1, 3}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFirstClose)->Iterations(10000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetEqual)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Scan)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanFilterInCaller)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

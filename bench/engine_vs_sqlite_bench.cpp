@@ -7,7 +7,8 @@
 // ratio and each side's peak memory, so that a shared machine's drift falls on both sides alike.
 // Usage: engine_vs_sqlite_bench [records...] (default 200000 1000000). ENGINE_BENCH_ROUNDS=n
 // (default 5; 3 from 1M records) sets the rounds; ENGINE_BENCH_ONLY=text runs only the measures
-// whose name holds the text (and the inserts, which build the files the others read).
+// whose name holds the text (and the inserts, which build the files the others read, unless the
+// text names one of them).
 // ENGINE_BENCH_LAYOUT_PROBE=1 adds rows for a layout with the record image in each key's table.
 #include <malloc.h>
 #include <sqlite3.h>
@@ -336,7 +337,11 @@ double Median(std::vector<double> v) {
 void Row(const char* what, int n, int ops, int rounds, const std::function<void()>& engine,
          const std::function<void()>& plain) {
   const char* only = std::getenv("ENGINE_BENCH_ONLY");
-  if (only && !std::strstr(what, only) && std::strncmp(what, "insert", 6) != 0) return;
+  // The inserts build the files the others read: they run unless the text names an insert.
+  const bool insertRow = std::strncmp(what, "insert", 6) == 0;
+  if (only && !std::strstr(what, only) && (!insertRow || std::strncmp(only, "insert", 6) == 0)) {
+    return;
+  }
   std::vector<double> e, p;
   double ePeak = 0, pPeak = 0;
   for (int i = 0; i < rounds; ++i) {

@@ -73,6 +73,8 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
              " x JOIN records r ON r.pos = x.pos ORDER BY x.k, x.pos LIMIT 1 OFFSET ?1";
     case Sql::kKeyCountBelow:
       return "SELECT count(*) FROM " + t + " WHERE k < ?1";
+    case Sql::kKeyPosition:
+      return "SELECT pos FROM " + t + " WHERE k = ?1 LIMIT 1";
     default:
       return "";
   }
@@ -82,6 +84,8 @@ const char* FileSql(Sql kind) {
   switch (kind) {
     case Sql::kBegin:
       return "BEGIN IMMEDIATE";
+    case Sql::kBeginRead:
+      return "BEGIN";
     case Sql::kCommit:
       return "COMMIT";
     case Sql::kRollback:
@@ -205,13 +209,18 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
   statements_.assign(kFirstKeySql, nullptr);
   try {
+    // Outside any transaction: SQLite refuses to change the safety level inside one, and the
+    // pragmas after a refused one would not run either.
+    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
+    // One read from here to the first get on the file: the meta row, the checks of the
+    // definition and the owner's take the lock once, and so does the get (held reads, above).
+    RunPrepared(Sql::kBeginRead);
     LoadMeta();
     sqlite3_busy_timeout(db_, BusyTimeoutMs());
     ClearStaleJournal();
     statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
     FinalizeHeldInserts();
     RegisterHeldTable();
-    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
     sqlite3_stmt* ps = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK &&
         sqlite3_step(ps) == SQLITE_ROW) {
@@ -222,6 +231,10 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     // twice that many pages, weighted as MeasureNeed weighs growth.
     perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
                     2 * static_cast<int64_t>(meta_.maxRecordLength());
+    if (!sqlite3_get_autocommit(db_)) {
+      readHeld_ = true;
+      readStart_ = std::chrono::steady_clock::now();
+    }
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close(db_);
@@ -303,6 +316,7 @@ void FileConnection::LoadMeta() {
 void FileConnection::ClearStaleJournal() {
   const std::string journal = path_ + "-journal";
   if (readOnlyFile_ || ::access(journal.c_str(), F_OK) != 0) return;
+  if (!sqlite3_get_autocommit(db_)) RunPrepared(Sql::kCommit);  // the open's read ends here
   sqlite3_busy_timeout(db_, 0);
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
     ::unlink(journal.c_str());
@@ -352,9 +366,23 @@ void FileConnection::ReloadMeta() {
   FinalizeHeldInserts();
 }
 
+// A run of reads begins and ends its read often (after every write, every other call): both
+// statements are prepared once, never parsed again.
+bool FileConnection::RunPrepared(Sql kind) {
+  sqlite3_stmt* s = nullptr;
+  try {
+    s = Prepared(kind, 0);
+  } catch (...) {
+    return false;
+  }
+  const int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  return rc == SQLITE_DONE;
+}
+
 void FileConnection::HoldRead() {
   if (readHeld_ || inTransaction_ || !sqlite3_get_autocommit(db_)) return;
-  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  if (!RunPrepared(Sql::kBeginRead)) return;
   readHeld_ = true;
   readStart_ = std::chrono::steady_clock::now();
 }
@@ -401,9 +429,7 @@ void FileConnection::EndRead() {
   if (!readHeld_) return;
   readHeld_ = false;
   if (sqlite3_get_autocommit(db_)) return;
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  if (!RunPrepared(Sql::kCommit) && !sqlite3_get_autocommit(db_)) RunPrepared(Sql::kRollback);
 }
 
 bool FileConnection::ReadExpired() const {

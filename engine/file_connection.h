@@ -26,7 +26,10 @@
 // file (Engine::BeforeAccess) or, checked at least every kReadHoldMax, another process has
 // opened it. Where the lock file cannot be had, no bundle streams.
 // Unguarded operations: a single Insert in a bundle on a file with at most one unique key has no
-// savepoint. Its unique key is written first: a duplicate there writes nothing. Any failure after
+// savepoint. Its unique key is written first: a duplicate there writes nothing. Neither has a
+// Delete nor an Update that changes no unique key: every refusal (80, 10) comes before their
+// first write. An Update that changes a unique key takes its savepoint before its first write
+// (GuardOperation), as a duplicate may refuse it after one. Any failure after
 // its first write ends the bundle (LoseBundle), and the bundle's earlier writes are committed
 // again from their redo entries at once (RecommitLostBundle), so a failed operation still leaves
 // no trace and a write that answered 0 is still kept or its loss answered.
@@ -71,7 +74,13 @@
 // what the index held and above each other. highest_ is read inside the bundle and kept only while
 // every write since was an Insert: one that is not held raises it to its own unique values
 // (RaiseHighest), so that inserts out of order do not read it again each time; any other write
-// unit flushes and forgets it. Held
+// unit flushes and forgets it.
+// An Insert on a file with one unique key whose value is not above that key's highest (keys out
+// of order) is held in part (HoldRest): its unique key's entry is written at once, the only
+// SQLite write of the operation, so that a duplicate is refused there as before and the index
+// stays whole for every later check; its record and its other keys' entries are held. It is taken
+// only while that key has no held entries (else the held ones are flushed first and it is written
+// whole), so no held value can be met again there. Held
 // entries are flushed before anything reads or writes the file through this connection (every
 // Statement, BeginOperation of any other write) and before the bundle commits, so every read,
 // of this connection or any other, sees every insert that answered 0. A flush that fails is an
@@ -88,7 +97,9 @@
 // uncommitted. It ends (EndRead):
 // - before this connection begins a write transaction, commits, rolls back or closes;
 // - before any other connection of this process writes the file or commits to it, and before
-//   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads);
+//   every call that is not a get on a handle (Engine::ReleaseReads, ReleaseAllReads), but for the
+//   read a new connection begins before it reads its meta row: the open that made it keeps that
+//   one for the first call on the file;
 // - before a call waits for a record lock that another process holds (record_locks.cpp);
 // - when it is kReadHoldMax old, at the end of a call or by the engine's flusher, so another
 //   process's commit waits at most about that long (well inside its kBusyTimeoutMs).
@@ -136,6 +147,7 @@ struct FileIdentity {
 
 enum class Sql {
   kBegin,
+  kBeginRead,
   kCommit,
   kRollback,
   kSavepoint,
@@ -175,6 +187,7 @@ enum class Sql {
   kKeyScanTo,      // the same, with the entry (?1, ?2) itself
   kKeyAtOffset,    // the entry at offset ?1 in key order
   kKeyCountBelow,  // the number of entries below ?1
+  kKeyPosition,    // the position of the entry ?1, the key alone
   kCount
 };
 
@@ -238,6 +251,9 @@ class FileConnection {
   // record, so what is known of the unique keys' highest values stays known.
   void BeginOperation(bool unguarded = false, bool held = false, bool insert = false);
   void EndOperation(bool ok, int16_t failure = 0);
+  // An unguarded operation that can still be refused after its first write takes its savepoint
+  // now, before that write (see Unguarded operations above).
+  void GuardOperation();
   bool HasBundle() const { return inTransaction_; }
   // The bundle has reached its limits (the streaming ones once StreamBundle ran).
   bool BundleDue() const;
@@ -303,10 +319,18 @@ class FileConnection {
   void Counted(int records);
   void FlushCounters();
 
-  // Held inserts (see above). Whether record can be held now; encodes its keys for HoldInsert.
-  bool CanHoldInsert(const uint8_t* record);
+  // Held inserts (see above). How much of record can be held now (kRest: all but its unique
+  // key's entry); encodes its keys for HoldInsert and HoldRest.
+  enum class Hold { kNone, kWhole, kRest };
+  Hold CanHoldInsert(const uint8_t* record);
   // Inside the held write unit, after AllocatePosition.
   void HoldInsert(uint32_t position, const std::string& record);
+  // Inside the held write unit of a kRest, after AllocatePosition: writes the unique key's entry,
+  // then holds the rest. A duplicate throws 5 with duplicatePosition set to the record that holds
+  // the value; any failure writes nothing and holds nothing.
+  void HoldRest(uint32_t position, const std::string& record, uint32_t& duplicatePosition);
+  // The unique key of a kRest.
+  int restKey() const { return restKey_; }
   // After unique key k's index took encoding, outside HoldInsert.
   void RaiseHighest(int k, const std::string& encoding);
   bool HasHeld() const { return !heldRecords_.empty(); }
@@ -344,6 +368,7 @@ class FileConnection {
 
  private:
   void Exec(Sql kind);
+  bool RunPrepared(Sql kind);  // steps a statement of no rows; never throws
   void LoadMeta();
   void ClearStaleJournal();
   void LoseBundle(int16_t status);
@@ -401,6 +426,7 @@ class FileConnection {
   std::vector<HeldRow> heldRecords_;
   std::vector<std::vector<HeldKey>> heldKeys_;  // per key
   std::vector<std::string> heldEncodings_;        // of the record CanHoldInsert took
+  int restKey_ = -1;                              // of the last kRest
   std::vector<uint32_t> heldOffsets_;
   std::vector<std::string> highest_;  // per unique key, where highestPresent_
   std::vector<bool> highestPresent_;

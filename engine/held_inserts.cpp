@@ -155,13 +155,13 @@ void FileConnection::RaiseHighest(int k, const std::string& encoding) {
   }
 }
 
-bool FileConnection::CanHoldInsert(const uint8_t* record) {
-  if (!inTransaction_ || userTransaction_ || stickyStatus_ != 0) return false;
+FileConnection::Hold FileConnection::CanHoldInsert(const uint8_t* record) {
+  if (!inTransaction_ || userTransaction_ || stickyStatus_ != 0) return Hold::kNone;
   // Offsets into redo_ are 32-bit.
-  if (redo_.size() > (uint32_t{1} << 31)) return false;
+  if (redo_.size() > (uint32_t{1} << 31)) return Hold::kNone;
   const auto& keys = meta_.schema.keys;
   for (const KeyDef& k : keys) {
-    if (k.autoIncrement) return false;
+    if (k.autoIncrement) return Hold::kNone;
   }
   if (!highestKnown_) {  // nothing is held (file_connection.h)
     highest_.assign(keys.size(), {});
@@ -177,13 +177,19 @@ bool FileConnection::CanHoldInsert(const uint8_t* record) {
     highestKnown_ = true;
   }
   heldEncodings_.resize(keys.size());
+  int unique = 0;
+  restKey_ = -1;
   for (size_t k = 0; k < keys.size(); ++k) {
     EncodeRecordKey(meta_.schema, static_cast<int>(k), record, heldEncodings_[k]);
-    if (!keys[k].duplicates && highestPresent_[k] && !BlobLess(highest_[k], heldEncodings_[k])) {
-      return false;
+    if (keys[k].duplicates) continue;
+    ++unique;
+    if (highestPresent_[k] && !BlobLess(highest_[k], heldEncodings_[k])) {
+      restKey_ = static_cast<int>(k);
     }
   }
-  return true;
+  if (restKey_ < 0) return Hold::kWhole;
+  // One unique key, none of whose entries is held: its index alone decides a duplicate.
+  return unique == 1 && heldKeys_[restKey_].empty() ? Hold::kRest : Hold::kNone;
 }
 
 void FileConnection::HoldInsert(uint32_t position, const std::string& record) {
@@ -213,6 +219,53 @@ void FileConnection::HoldInsert(uint32_t position, const std::string& record) {
   // Reserved above: nothing below fails, so the operation is held whole or not at all.
   heldRecords_.push_back({position, recordOffset, static_cast<uint32_t>(record.size())});
   for (size_t k = 0; k < keys.size(); ++k) {
+    const std::string& key = heldEncodings_[k];
+    heldKeys_[k].push_back({{position, heldOffsets_[k], static_cast<uint32_t>(key.size())},
+                            {PrefixOf(key, 0), PrefixOf(key, 8)}});
+  }
+}
+
+void FileConnection::HoldRest(uint32_t position, const std::string& record,
+                              uint32_t& duplicatePosition) {
+  const auto& keys = meta_.schema.keys;
+  const int unique = restKey_;
+  const std::string& enc = heldEncodings_[unique];
+  Reserve(heldRecords_);
+  for (auto& v : heldKeys_) Reserve(v);
+  heldOffsets_.resize(keys.size());
+  // Not through a Statement: that would flush the held inserts first.
+  sqlite3_stmt* s = Prepared(Sql::kKeyInsert, unique);
+  sqlite3_bind_blob64(s, 1, enc.empty() ? "" : enc.data(), enc.size(), SQLITE_STATIC);
+  sqlite3_bind_int64(s, 2, position);
+  const int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (rc != SQLITE_DONE) {
+    if (StatusFromSqlite(rc) == kStatusDuplicateKey) {
+      // The key alone: the record that holds the value may itself be held.
+      sqlite3_stmt* q = Prepared(Sql::kKeyPosition, unique);
+      sqlite3_bind_blob64(q, 1, enc.empty() ? "" : enc.data(), enc.size(), SQLITE_STATIC);
+      duplicatePosition =
+          sqlite3_step(q) == SQLITE_ROW ? static_cast<uint32_t>(sqlite3_column_int64(q, 0)) : 0;
+      sqlite3_reset(q);
+      sqlite3_clear_bindings(q);
+    }
+    FailSqlite(rc);
+  }
+  RaiseHighest(unique, enc);
+  // The redo entries in InsertRecord's order; the held entries point into them.
+  AppendKey(redo_, true, unique, enc, position);
+  AppendRecord(redo_, position, 1, record);
+  const auto recordOffset = static_cast<uint32_t>(redo_.size() - record.size());
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (static_cast<int>(k) == unique) continue;
+    AppendKey(redo_, true, static_cast<int>(k), heldEncodings_[k], position);
+    heldOffsets_[k] = static_cast<uint32_t>(redo_.size() - heldEncodings_[k].size());
+  }
+  // Reserved above: nothing below fails.
+  heldRecords_.push_back({position, recordOffset, static_cast<uint32_t>(record.size())});
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (static_cast<int>(k) == unique) continue;
     const std::string& key = heldEncodings_[k];
     heldKeys_[k].push_back({{position, heldOffsets_[k], static_cast<uint32_t>(key.size())},
                             {PrefixOf(key, 0), PrefixOf(key, 8)}});

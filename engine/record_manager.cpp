@@ -134,13 +134,27 @@ int16_t Dispatch(Engine& engine, Call& c) {
   SplitLockBias(c);
   if (c.op == kOpSetOwnerLongName) c.op = kOpSetOwner;
   if (!UsesHandle(c.op)) {
-    // Opens, creates and transactions may touch any file: no read is held across them.
+    // Opens, creates and transactions may touch any file: no read is held across them, but for
+    // the read an open began on its new connection, which goes on to the first get.
     engine.ReleaseAllReads();
-    struct EndReads {
-      Engine& e;
-      ~EndReads() { e.ReleaseAllReads(); }
-    } after{engine};
-    return WithoutHandle(engine, c);
+    int16_t status;
+    try {
+      status = WithoutHandle(engine, c);
+    } catch (...) {
+      engine.ReleaseAllReads();
+      throw;
+    }
+    Handle* opened = c.op == kOpOpen && status == kStatusSuccess
+                         ? engine.Resolve(c.block, c.session)
+                         : nullptr;
+    FileConnection* keep = opened ? opened->file.get() : nullptr;
+    engine.ReleaseAllReadsBut(keep);
+    try {
+      engine.AfterCall(keep);  // bounds the read's age like any other
+    } catch (...) {
+      keep->EndRead();  // the open stands; only its read goes
+    }
+    return status;
   }
   Handle* h = engine.Resolve(c.block, c.session);
   if (!h && c.op == kOpStatExtended) return OpStatExtended(engine, nullptr, c);

@@ -150,8 +150,11 @@ int16_t OpInsert(Handle& h, Call& c) {
   }
   std::string record(reinterpret_cast<const char*>(c.data), *c.dataLength);
   uint32_t position = 0;
-  // A held insert writes nothing to SQLite yet: it needs no savepoint.
-  const bool held = f.CanHoldInsert(reinterpret_cast<const uint8_t*>(record.data()));
+  // A held insert writes nothing to SQLite yet, one held in part only its unique key's entry:
+  // neither needs a savepoint.
+  using Hold = FileConnection::Hold;
+  const Hold hold = f.CanHoldInsert(reinterpret_cast<const uint8_t*>(record.data()));
+  const bool held = hold != Hold::kNone;
   WriteUnit(
       f,
       [&] {
@@ -160,7 +163,16 @@ int16_t OpInsert(Handle& h, Call& c) {
           return;
         }
         position = NewPosition(f);
-        f.HoldInsert(position, record);
+        if (hold == Hold::kWhole) {
+          f.HoldInsert(position, record);
+          return;
+        }
+        try {
+          f.HoldRest(position, record, h.duplicatePosition);
+        } catch (const EngineError& e) {
+          if (e.status == kStatusDuplicateKey) h.duplicateKey = f.restKey();
+          throw;
+        }
       },
       held || InsertCanGoUnguarded(m), held, true);
   h.lastWritten = position;
@@ -192,6 +204,9 @@ int16_t OpUpdate(Handle& h, Call& c) {
       if (was[k] != now[k] && !keys[k].modifiable) Fail(kStatusModifiableKeyValue);
     }
     for (size_t k = 0; k < keys.size(); ++k) {
+      if (was[k] != now[k] && !keys[k].duplicates) f.GuardOperation();  // may meet a duplicate
+    }
+    for (size_t k = 0; k < keys.size(); ++k) {
       if (was[k] == now[k]) continue;
       DeleteKey(f, was[k], h.position, static_cast<int>(k));
       InsertKeys(h, record, h.position, static_cast<int>(k));
@@ -203,7 +218,7 @@ int16_t OpUpdate(Handle& h, Call& c) {
     u.Run();
     if (std::string* redo = f.Redo()) AppendRecord(*redo, h.position, h.version + 1, record);
     f.Counted(0);
-  });
+  }, true);
   h.lastWritten = h.position;
   const int k = CurrencyKey(h, c, keys.size());
   SetCurrency(h, k, h.position, h.version + 1, bytes);
@@ -231,7 +246,7 @@ int16_t OpDelete(Handle& h, Call& c) {
     d.Run();
     if (std::string* redo = f.Redo()) AppendRecordDelete(*redo, h.position);
     f.Counted(-1);
-  });
+  }, true);
   h.lastWritten = h.position;
   h.hasRecord = false;  // the place stays: next and previous continue from it
   return kStatusSuccess;

@@ -265,9 +265,13 @@ void Engine::ReleaseReads(const FileIdentity& file) {
   for (FileConnection* c : u->second.connections) c->EndRead();
 }
 
-void Engine::ReleaseAllReads() {
+void Engine::ReleaseAllReads() { ReleaseAllReadsBut(nullptr); }
+
+void Engine::ReleaseAllReadsBut(const FileConnection* kept) {
   for (auto& [id, u] : files_) {
-    for (FileConnection* c : u.connections) c->EndRead();
+    for (FileConnection* c : u.connections) {
+      if (c != kept) c->EndRead();
+    }
   }
 }
 

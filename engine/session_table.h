@@ -114,6 +114,7 @@ class Engine {
   // on every file.
   void ReleaseReads(const FileIdentity& file);
   void ReleaseAllReads();
+  void ReleaseAllReadsBut(const FileConnection* kept);  // kept may be nullptr
   // Before session writes through c: 85 when another session's transaction holds the file; joins
   // c to the session's transaction when one is active.
   void BeforeWrite(uint32_t session, FileConnection& c);

@@ -65,6 +65,14 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
   inOperation_ = true;
 }
 
+void FileConnection::GuardOperation() {
+  if (!inOperation_ || guarded_) return;
+  // Only before its first write: a savepoint taken later would keep what came before it.
+  if (sqlite3_total_changes64(db_) != operationChanges_) Fail(kStatusIoError);
+  Exec(Sql::kSavepoint);
+  guarded_ = true;
+}
+
 void FileConnection::EndOperation(bool ok, int16_t failure) {
   inOperation_ = false;
   if (!ok) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -72,26 +74,31 @@ TEST_F(EngineBundleTest, AStreamingBundleCommitsOnceAnotherProcessHasTheFileOpen
   EXPECT_TRUE(CommittedWithin(path, 10)) << "the writer makes no call; its flusher commits";
 }
 
-// An entry of the duplicates key at the value and position the second Insert is given (damage):
+// An entry of the duplicates key at the value and position the third Insert is given (damage):
 // that Insert fails on its last write, after its unique key and record are written outside any
 // savepoint.
-// The failing insert's id is below the highest one: it is written at once, not held.
+// The failing insert's id is below the highest one while the one before it is held whole: it is
+// written at once, not held (neither whole nor in part).
 TEST_F(EngineBundleTest, AnInsertFailingAfterItsFirstWriteLeavesNoTraceAndKeepsItsBundle) {
   ASSERT_EQ(CreateWithPairs(writer, path, 3).size(), 4u);
   ASSERT_EQ(writer.Close(), 0);
-  Damage(path, "INSERT INTO key_1(k, pos) SELECT k, (SELECT next_position + 1 FROM meta)"
+  Damage(path, "INSERT INTO key_1(k, pos) SELECT k, (SELECT next_position + 2 FROM meta)"
                " FROM key_1 LIMIT 1");
   ASSERT_EQ(writer.Open(path), 0);
   ASSERT_EQ(writer.Write(kOpInsert, Pair(100)), 0);
+  ASSERT_EQ(writer.Write(kOpInsert, Pair(101)), 0);
   EXPECT_NE(writer.Write(kOpInsert, Pair(50)), 0);
   EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(50)), kStatusKeyNotFound) << "no trace";
-  EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(100)), 0) << "the earlier write of the bundle";
+  for (int32_t id : {100, 101}) {
+    EXPECT_EQ(writer.Get(kOpGetEqual, 0, Int32(id)), 0) << id << ": an earlier write of the bundle";
+  }
   ASSERT_EQ(writer.Write(kOpInsert, Pair(102, 1)), 0);
   ASSERT_EQ(writer.Close(), 0);
   EngineClient reader;
   reader.client = MakeClientId('R', 'D', 1);
   ASSERT_EQ(reader.Open(path), 0);
-  for (const auto& [id, status] : {std::pair{100, 0}, {50, kStatusKeyNotFound}, {102, 0}}) {
+  for (const auto& [id, status] :
+       {std::pair{100, 0}, {101, 0}, {50, kStatusKeyNotFound}, {102, 0}}) {
     EXPECT_EQ(reader.Get(kOpGetEqual, 0, Int32(id)), status) << id;
   }
   reader.Stop();
@@ -190,6 +197,72 @@ TEST_F(EngineBundleTest, AnInsertWrittenOutOfOrderStillKeepsItsDuplicateFromBein
     EXPECT_EQ(CommittedRecords(file), kept) << c.name;
     EXPECT_EQ(ConsistentIds(file, c.name).size(), static_cast<size_t>(kept)) << c.name;
   }
+}
+
+// The record that holds the value a handle's last insert met again, and its key (Stat Extended 3).
+std::pair<uint32_t, int32_t> DuplicateOf(EngineClient& c) {
+  const uint32_t sub = 3;
+  c.data.assign(8192, 0);
+  std::memcpy(c.data.data(), "ExSt", 4);
+  std::memcpy(c.data.data() + 4, &sub, 4);
+  c.length = 264;
+  if (c.Call(kOpStatExtended) != 0) return {0, -1};
+  std::pair<uint32_t, int32_t> d;
+  std::memcpy(&d.first, c.data.data(), 4);
+  std::memcpy(&d.second, c.data.data() + 4, 4);
+  return d;
+}
+
+// Inserts whose ids come out of order are held in part: each writes its id's entry at once and
+// holds the rest. One bundle of inserts, each with its answer: a duplicate of an id held whole, of
+// one held in part, of one written at once, or of one from before the bundle answers 5, names the
+// record that holds the id, and takes no held insert with it; every reader finds the rest.
+TEST_F(EngineBundleTest, InsertsHeldInPartRefuseEveryDuplicateAndLoseNothing) {
+  ASSERT_EQ(CreateWithPairs(writer, path, 1).size(), 2u);
+  ASSERT_EQ(writer.Close(), 0);
+  ASSERT_EQ(writer.Open(path), 0);
+  struct Insert {
+    int32_t id;
+    int16_t status;
+    const char* what;
+  };
+  const std::vector<Insert> inserts = {
+      {3, 0, "begins the bundle: written"},  {4, 0, "held whole"},
+      {5, 0, "held whole"},                  {4, kStatusDuplicateKey, "met again: held whole"},
+      {50, 0, "held whole"},                 {40, 0, "written: 50 is held whole"},
+      {30, 0, "held in part"},               {35, 0, "held in part"},
+      {35, kStatusDuplicateKey, "met again: held in part"},
+      {40, kStatusDuplicateKey, "met again: written"},
+      {1, kStatusDuplicateKey, "met again: before the bundle"},
+      {2, 0, "held in part"},
+  };
+  std::map<int32_t, uint32_t> positions;  // of the ids kept
+  for (const Insert& i : inserts) {
+    ASSERT_EQ(writer.Write(kOpInsert, Pair(i.id, i.id % 3)), i.status) << i.id << ", " << i.what;
+    if (i.status == 0) {
+      positions[i.id] = writer.Position();
+      continue;
+    }
+    const auto [position, key] = DuplicateOf(writer);
+    EXPECT_EQ(key, 0) << i.id;
+    if (i.id != 1) EXPECT_EQ(position, positions.at(i.id)) << i.id << ", " << i.what;
+  }
+  EXPECT_EQ(CommittedRecords(path), 1) << "the bundle streams";
+  for (int8_t k = 0; k < 2; ++k) {
+    std::vector<std::pair<int32_t, uint32_t>> walked;  // (key value, position)
+    for (int16_t st = writer.Get(kOpGetGreaterOrEqual, k, Int32(INT32_MIN)); st == 0;
+         st = writer.Get(kOpGetNext, k)) {
+      int32_t value;
+      std::memcpy(&value, writer.data.data() + 4 * k, 4);
+      walked.emplace_back(value, writer.Position());
+    }
+    EXPECT_EQ(walked.size(), positions.size() + 1) << "key " << int{k};
+    EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end())) << "key " << int{k};
+  }
+  ASSERT_EQ(writer.Close(), 0);
+  std::set<int32_t> expected = {1};
+  for (const auto& [id, position] : positions) expected.insert(id);
+  EXPECT_EQ(ConsistentIds(path, "after close"), expected);
 }
 
 // A held insert whose entry meets a damaged index when it is written has answered 0: its bundle is

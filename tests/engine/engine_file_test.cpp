@@ -1,5 +1,6 @@
 // Main paths of the record manager through its one call: files, records, navigation, sessions.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/engine_codes.h"
+#include "engine/file_connection.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -71,6 +73,25 @@ class EngineFileTest : public ::testing::Test {
   std::string path;
   EngineClient c;
 };
+
+int64_t PragmaOf(sqlite3* db, const char* pragma) {
+  sqlite3_stmt* s = nullptr;
+  int64_t value = -1;
+  if (sqlite3_prepare_v2(db, pragma, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+    value = sqlite3_column_int64(s, 0);
+  }
+  sqlite3_finalize(s);
+  return value;
+}
+
+// Every connection commits with a synced journal and file, keeps its bounded page cache and never
+// maps the file (engine/README.md), whatever it does while it opens.
+TEST_F(EngineFileTest, AConnectionHasTheSettingsItsDurabilityAndMemoryRelyOn) {
+  engine::FileConnection f(path, {});
+  EXPECT_EQ(PragmaOf(f.db(), "PRAGMA synchronous"), 2) << "FULL";
+  EXPECT_EQ(PragmaOf(f.db(), "PRAGMA cache_size"), -engine::kPageCacheKiB);
+  EXPECT_EQ(PragmaOf(f.db(), "PRAGMA mmap_size"), 0);
+}
 
 TEST_F(EngineFileTest, StatReportsTheDefinitionAndCount) {
   Add(1, "Anna", 1);

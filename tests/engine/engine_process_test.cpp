@@ -489,15 +489,21 @@ TEST_F(EngineProcessTest, WritesOutsideTransactionsSurviveANormalExit) {
 }
 
 // Reads keep their read transaction across calls (a SHARED lock, under which no other process
-// can commit): it ends within a bound even while the reader makes no call, in either process.
+// can commit), and an open keeps the one it began until the call after it: it ends within a
+// bound even while the reader makes no call, in either process.
 TEST_F(EngineProcessTest, AHeldReadNeverKeepsAnotherProcessFromCommitting) {
-  const pid_t reader = Hold(kOpenNormal, 0, "reader");
-  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
-  ASSERT_EQ(c.Write(kOpInsert, Pair(7)), 0);
-  EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
-  EXPECT_EQ(c.Write(kOpInsert, Pair(8)), 0);
-  EXPECT_EQ(c.Close(), 0) << "the bundle commits";
-  Kill(reader);
+  int32_t id = 7;
+  for (const char* role : {"hold", "reader"}) {  // its only call the open; an open and a get
+    SCOPED_TRACE(role);
+    const pid_t reader = Hold(kOpenNormal, 0, role);
+    ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+    ASSERT_EQ(c.Write(kOpInsert, Pair(id++)), 0);
+    EXPECT_EQ(c.Transaction(kOpEndTransaction), 0);
+    EXPECT_EQ(c.Write(kOpInsert, Pair(id++)), 0);
+    EXPECT_EQ(c.Close(), 0) << "the bundle commits";
+    Kill(reader);
+    if (std::string(role) == "hold") ASSERT_EQ(c.Open(path), 0);
+  }
   // This process holds the read now, and waits in no call while the other one commits.
   ASSERT_EQ(c.Open(path), 0);
   ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(1)), 0);
