@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_file_spec.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
@@ -55,14 +56,7 @@ void WriteDefinition(const std::string& path) {
 
 bool CreateFile(const std::string& path, int records) {
   Session s;
-  std::vector<uint8_t> createBuffer(32, 0);
-  Put16(createBuffer, 0, kRecordSize);
-  Put16(createBuffer, 2, 4096);
-  createBuffer[4] = 1;
-  Put16(createBuffer, 16, 1);
-  Put16(createBuffer, 18, 4);
-  Put16(createBuffer, 20, engine::kKeyExtendedType);
-  createBuffer[26] = engine::kTypeInteger;
+  const std::vector<uint8_t> createBuffer = bench::OneIntegerKeyFileSpec(kRecordSize);
   std::memcpy(s.data.data(), createBuffer.data(), createBuffer.size());
   PutFileName(s.key, FromUtf8(path));
   if (s.Call(engine::kOpCreate, static_cast<uint32_t>(createBuffer.size())) != 0) return false;

@@ -72,6 +72,25 @@ TTableTabFiler::TTableTabFiler(const String& fileName, bool skipDisplayLabel,
   LoadTabFile(fileName, views);
 }
 
+std::unique_ptr<TTableTabFiler> TTableTabFiler::FromDictionary(const String& fileName,
+                                                               int32_t tableDefRangeValue,
+                                                               TTableFieldManager& manager) {
+  auto filer = std::make_unique<TTableTabFiler>();
+  if (fileName.empty() || !filer->LoadFromDictionary(fileName, tableDefRangeValue, manager)) {
+    return nullptr;
+  }
+  return filer;
+}
+
+std::unique_ptr<TTableTabFiler> TTableTabFiler::Copy() const {
+  auto copy = std::make_unique<TTableTabFiler>();
+  copy->fItems.reserve(fItems.size());
+  for (const auto& def : fItems) copy->fItems.push_back(std::make_unique<TTableTabFieldDef>(*def));
+  copy->fTableDisplayName = fTableDisplayName;
+  copy->fTableLangId = fTableLangId;
+  return copy;
+}
+
 bool TTableTabFiler::LoadFromDictionary(const String& fileName, int32_t rangeValue,
                                         TTableFieldManager& manager) {
   TvqLockGuard guard(KernelLock());

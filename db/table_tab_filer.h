@@ -51,6 +51,12 @@ class TTableTabFiler {
                  int32_t tableId = 0);
   TTableTabFiler(const TTableTabFiler&) = delete;
   TTableTabFiler& operator=(const TTableTabFiler&) = delete;
+  // fileName's layout from manager's dictionary; null when the dictionary lacks the table.
+  static std::unique_ptr<TTableTabFiler> FromDictionary(const String& fileName,
+                                                        int32_t tableDefRangeValue,
+                                                        TTableFieldManager& manager);
+  // Every definition copied, and the table's display name and language.
+  std::unique_ptr<TTableTabFiler> Copy() const;
 
   // Adds nothing for a blank name or size 0. A label exactly equal to the name is shown
   // capitalised (first character kept, the rest with ASCII letters lower-cased).

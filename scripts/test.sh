@@ -33,5 +33,7 @@ phase "sanitizer tests" bash -c 'cd build && ctest --output-on-failure -j "$test
 # The sample files the sanitizer build's test programs shared (tests/support/sample/
 # shared_sample_folder.h) are of no use to the optimised build's, and they take memory there.
 rm -rf "${TMPDIR:-/tmp}"/brennic-samples-*
-phase "optimised build" bash scripts/build-release.sh
+# Only what its tests run: the two test programs (with the programs their tests start) and the
+# sample tool of the end-to-end test; the benchmarks are not run here.
+phase "optimised build" bash scripts/build-release.sh test_engine test_upgrade brennic-sample
 phase "optimised tests" bash -c 'cd build-opt && ctest --output-on-failure -j "$test_jobs" --timeout 900'

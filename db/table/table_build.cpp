@@ -9,6 +9,7 @@
 #include "db/field_type_codes.h"
 #include "db/link_obj_to_fields.h"
 #include "db/table/table.h"
+#include "db/table/table_definition_cache.h"
 #include "db/table_registry.h"
 #include "db/table_tab_filer.h"
 #include "foundation/icelandic_collation.h"
@@ -48,8 +49,7 @@ std::unique_ptr<TTableTabFiler> TvqTable::LoadDefinition() {
     std::unique_ptr<TTableTabFiler> own = OnCreateTableDefFile(*this, path);
     return own ? std::move(own) : std::make_unique<TTableTabFiler>();
   }
-  return std::make_unique<TTableTabFiler>(path, false, TableDefRangeValue,
-                                          db->ThreadTableFieldManager(), fTableName, fTableID);
+  return LoadTableDefinition(path, false, TableDefRangeValue, db->ThreadTableFieldManager());
 }
 
 void TvqTable::BuildFields() {

@@ -55,7 +55,7 @@ void InsertOrder(const TestInstallation& installation) {
 }
 
 const UpgradedSample& OrderRun() {
-  static const UpgradedSample run(sample::SamplePlan(), InsertOrder);
+  static const UpgradedSample run(SampleOfCompanies({u"FORN"}), InsertOrder);
   return run;
 }
 

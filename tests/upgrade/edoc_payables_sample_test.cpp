@@ -89,12 +89,9 @@ sample::RecordImages LedgerLines() {
 }
 
 sample::InstallationPlan Plan() {
-  sample::InstallationPlan plan = sample::SamplePlan();
-  for (sample::CompanyPlan& company : plan.companies) {
-    if (company.id != u"FORN") continue;
-    company.rows.push_back({u"GEUBLHE", LedgerHeads()});
-    company.rows.push_back({u"GEUBLLN", LedgerLines()});
-  }
+  sample::InstallationPlan plan = SampleOfCompanies({u"FORN"});
+  plan.companies[0].rows.push_back({u"GEUBLHE", LedgerHeads()});
+  plan.companies[0].rows.push_back({u"GEUBLLN", LedgerLines()});
   return plan;
 }
 

@@ -107,7 +107,7 @@ void InsertReceipt(const TestInstallation& installation) {
 }
 
 const UpgradedSample& ReceiptRun() {
-  static const UpgradedSample run(sample::SamplePlan(), InsertReceipt);
+  static const UpgradedSample run(SampleOfCompanies({u"FORN"}), InsertReceipt);
   return run;
 }
 

@@ -60,9 +60,10 @@ class SmallDisk {
     if (mounted) ::umount2(ToUtf8(fPoint.Path()).c_str(), MNT_DETACH);
   }
   const String& Path() const { return fPoint.Path(); }
-  // A copy of the sample installation on this disk.
+  // A copy of the sample's oldest company on this disk: the one whose upgrade writes the most.
   TestInstallation CopyOfSample() const {
-    const TestInstallation& sample = SharedSampleInstallation();  // written where it always is
+    // Written where the test programs write their installations, then copied.
+    static const TestInstallation sample(SampleOfCompanies({u"FORN"}));
     const TempFolderOverride here(Path());
     return TestInstallation::CopyOf(sample);
   }
@@ -126,7 +127,9 @@ TEST(FullDisk, OnceThereIsRoomTheNextRunCompletes) {
   EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
   disk.MakeRoom();
   ASSERT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 0) << output;
-  EXPECT_EQ(RowCounts(installation), RowCounts(SharedUpgradedSample().after));
+  const UpgradedSample clean(SampleOfCompanies({u"FORN"}));
+  ASSERT_EQ(clean.exitCode, 0) << clean.output;
+  EXPECT_EQ(RowCounts(installation), RowCounts(clean.after));
 }
 
 }  // namespace

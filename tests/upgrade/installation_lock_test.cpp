@@ -40,7 +40,7 @@ TEST(InstallationLock, AFolderWithoutRoomForTheLockFileIsAClearError) {
 }
 
 TEST(InstallationLock, TheProgramWritesNothingWhileAnotherRunHoldsTheInstallation) {
-  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  const TestInstallation installation(SampleOfCompanies({u"FORN"}));
   const std::map<String, int> before = RowCounts(installation);
   std::string output;
   {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "companydb/thread_databases.h"
@@ -16,7 +17,7 @@
 #include "platform/datetime.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
+#include "support/sample/shared_sample_folder.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
 #include "upgrade/pinned_program_run.h"
@@ -143,17 +144,22 @@ int RunPinned(const TestInstallation& installation, std::string& output,
 
 PinnedUpgrades::PinnedUpgrades() : fClock(EncodeDate(2026, 3, 2) + EncodeTime(10, 0, 0, 0)) {
   InstallVocabulary();
-  const TestInstallation clean = CopyOfSharedSampleInstallation();
-  // Outside the installation, whose image holds only what the run left.
-  const TempDir counts;
-  const String countFile = counts.File(u"writes");
-  std::string output;
-  const int code = RunPinned(clean, output, {.afterRun = [&] {
-                               WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
-                             }});
-  EXPECT_EQ(code, 0) << "the clean run failed:\n" << output;
-  fClean = ImageOf(clean);
-  if (FileExists(countFile)) fCleanRunWrites = std::stoll(ReadBytes(countFile));
+  // The clean run is the same in each test's process under the pinned clock: it is made once for
+  // them all. Its installation goes to root + "installation/", its write calls to root + "writes".
+  const String folder = SharedSampleFolder("pinned-clean-run", [](const String& root) {
+    const TestInstallation clean = CopyOfSharedSampleInstallation();
+    // Outside the installation, whose image holds only what the run left.
+    const String countFile = root + u"writes";
+    std::string output;
+    const int code = RunPinned(clean, output, {.afterRun = [&] {
+                                 WriteBytes(countFile, std::to_string(WriteCallsOfThisProcess()));
+                               }});
+    if (code != 0) throw std::runtime_error("the clean run failed:\n" + output);
+    clean.CopyFilesTo(root + u"installation");
+  });
+  fClean = ImageOf(TestInstallation::CopyOfFiles(folder + u"installation/",
+                                                 SharedSampleInstallation().Plan()));
+  if (FileExists(folder + u"writes")) fCleanRunWrites = std::stoll(ReadBytes(folder + u"writes"));
 }
 
 PinnedUpgrades::~PinnedUpgrades() {

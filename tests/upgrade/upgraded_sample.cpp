@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "companydb/default_database.h"
 #include "platform/case_fold.h"
@@ -197,6 +198,17 @@ UpgradedSample::UpgradedSample(SharedRun)
   const String folder = SharedRunFolder(before);
   output = ReadBytes(folder + u"output");
   exitCode = std::stoi(ReadBytes(folder + u"exit-code"));
+}
+
+sample::InstallationPlan SampleOfCompanies(const std::vector<String>& companies) {
+  sample::InstallationPlan plan = sample::SamplePlan();
+  std::erase_if(plan.companies, [&companies](const sample::CompanyPlan& company) {
+    return std::find(companies.begin(), companies.end(), company.id) == companies.end();
+  });
+  if (plan.companies.size() != companies.size()) {
+    throw std::runtime_error("a company named is not one of the sample's");
+  }
+  return plan;
 }
 
 const UpgradedSample& SharedUpgradedSample() {

@@ -41,6 +41,9 @@ struct UpgradedSample {
   int exitCode = -1;
   std::string output;  // what the run printed, both streams
 };
+// The full sample's plan with only the companies named, in its order: for a test whose subject
+// is one company, whose upgrade then costs that company's and not the whole sample's.
+sample::InstallationPlan SampleOfCompanies(const std::vector<String>& companies);
 // The program binary as users run it: `brennic <args>` with both streams into output; its exit
 // code, -1 when it did not exit.
 int RunProgram(const std::vector<String>& args, std::string& output);

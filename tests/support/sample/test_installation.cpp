@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/case_fold.h"
@@ -40,6 +41,25 @@ sample::InstallationPlan WithGroupCompanions(sample::InstallationPlan plan) {
   return plan;
 }
 
+// "full-sample" for the full sample's plan, "sample-<ids>" for that plan with only some of its
+// companies, each as the full plan has it; else empty.
+std::string SharedPlanName(const sample::InstallationPlan& plan) {
+  static const sample::InstallationPlan fullSample = sample::SamplePlan();
+  if (plan == fullSample) return "full-sample";
+  sample::InstallationPlan others = plan;
+  others.companies = fullSample.companies;
+  if (plan.companies.empty() || others != fullSample) return std::string();
+  std::string name = "sample";
+  auto next = fullSample.companies.begin();
+  for (const sample::CompanyPlan& company : plan.companies) {
+    next = std::find(next, fullSample.companies.end(), company);
+    if (next == fullSample.companies.end()) return std::string();
+    name += "-" + ToUtf8(company.id);
+    ++next;
+  }
+  return name;
+}
+
 // Every file, the lock folders too.
 void CopyAllFiles(const String& from, const String& to) {
   namespace fs = std::filesystem;
@@ -65,11 +85,11 @@ class WrittenPlans {
 
   // Root()'s files become those of plan, written or copied; plan as completed already.
   static void Install(const sample::InstallationPlan& plan, const String& root) {
-    // The full sample is the plan of most of a test program's processes: it is written once for
-    // them all and copied from there.
-    static const sample::InstallationPlan fullSample = sample::SamplePlan();
-    if (plan == fullSample) {
-      CopyAllFiles(SharedSampleFolder("full-sample",
+    // The full sample is the plan of most of a test program's processes, and some of its
+    // companies alone that of tests in several: each is written once for them all and copied
+    // from there.
+    if (const std::string name = SharedPlanName(plan); !name.empty()) {
+      CopyAllFiles(SharedSampleFolder(name,
                                       [&plan](const String& folder) {
                                         sample::WriteInstallation(folder, plan);
                                       }),
