@@ -73,8 +73,14 @@ int16_t ChangeKeys(Engine& engine, Handle& h, int dropped, Change change) {
   if (f.InUserTransaction()) return kStatusOperationNotAllowed;
   if (int16_t st = engine.BeginSoleUse(f)) return st;
   try {
+    // The change commits alone and before it answers: a failed bundle is committed again from
+    // its redo entries, which hold records, never keys, so a change bundled with other writes
+    // would be lost while the call answered 0.
+    f.CommitBundle();
+    f.CheckFailedBundle();
     WriteUnit(f, change);
     f.CommitBundle();
+    f.CheckFailedBundle();
     f.ReloadMeta();
     engine.AfterKeysChanged(f, dropped);
   } catch (...) {

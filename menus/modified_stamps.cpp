@@ -55,6 +55,44 @@ int32_t PlaceholdersWritten(TvqTable& table, const TvqField& modified, const Tvq
   return highest;
 }
 
+// The key the walk goes by. One that leads with the stamp will do. A key of the walk itself is
+// made here and dropped when the table closes, so the file keeps its template's keys; a run whose
+// drop failed (the step failed with it) left that key as the file's last, the stamp alone, so
+// this run drops it when done (leftover).
+int32_t WalkKey(TvqTable& table, bool& leftover) {
+  const int32_t found = table.IndexForFields(u"RecordModified", false);
+  const int32_t last = table.IndexCount() - 1;
+  leftover = found >= 0 && found == last && table.IndexFieldsList(last).Count() == 1 &&
+             table.IndexIsDuplicate(last) && table.IndexIsModifiable(last);
+  if (found >= 0) return found;
+  return table.CreateIndex({u"RecordModified"}, true, -1, true, true, false, false);
+}
+
+// Empty stamps sort first; each row stamped moves behind them. The number of rows stamped.
+int32_t StampRows(TvqTable& table) {
+  TvqField& modified = *table.vqFieldByName(u"RecordModified");
+  TvqField& modifier = *table.vqFieldByName(u"RecordModifier");
+  const TvqField& created = *table.vqFieldByName(u"RecordCreated");
+  const TvqField& creator = *table.vqFieldByName(u"RecordCreator");
+  const TDateTime firstUncreated = EncodeDate(1998, 11, 26);
+  int32_t stamped = 0;
+  int32_t uncreated = PlaceholdersWritten(table, modified, modifier, firstUncreated);
+  for (table.First(); !table.Eof() && NoStamp(modified); table.First()) {
+    table.Edit();
+    if (NoStamp(created)) {
+      ++uncreated;
+      modified.SetAsDateTime(firstUncreated + uncreated * kSecond);
+      modifier.SetAsString(kPlaceholderModifier);
+    } else {
+      modified.SetAsDateTime(created.GetAsDateTime());
+      modifier.SetAsString(creator.GetAsString());
+    }
+    table.Post();
+    ++stamped;
+  }
+  return stamped;
+}
+
 }  // namespace
 
 String DefaultModifiedStampTables() {
@@ -65,35 +103,15 @@ String DefaultModifiedStampTables() {
 
 int32_t FillTableModifiedStamps(TvqDefaultDatabase& database, const String& tableFileName) {
   const std::unique_ptr<TvqTable> table = OpenByFileName(database, tableFileName);
-  // Any key that leads with the stamp will do; one made here is only for this walk, so the file
-  // keeps the keys of its template.
-  int32_t byModified = table->IndexForFields(u"RecordModified", false);
-  if (byModified < 0) {
-    byModified = table->CreateIndex({u"RecordModified"}, true, -1, true, true, false, false);
-  }
+  bool leftover = false;
+  const int32_t byModified = WalkKey(*table, leftover);
   table->SetIndexNumber(byModified);
   table->TakeStampRecordsOff();
-  TvqField& modified = *table->vqFieldByName(u"RecordModified");
-  TvqField& modifier = *table->vqFieldByName(u"RecordModifier");
-  const TvqField& created = *table->vqFieldByName(u"RecordCreated");
-  const TvqField& creator = *table->vqFieldByName(u"RecordCreator");
-  const TDateTime firstUncreated = EncodeDate(1998, 11, 26);
-  int32_t stamped = 0;
-  int32_t uncreated = PlaceholdersWritten(*table, modified, modifier, firstUncreated);
-  // Empty stamps sort first; each row stamped moves behind them.
-  for (table->First(); !table->Eof() && NoStamp(modified); table->First()) {
-    table->Edit();
-    if (NoStamp(created)) {
-      ++uncreated;
-      modified.SetAsDateTime(firstUncreated + uncreated * kSecond);
-      modifier.SetAsString(kPlaceholderModifier);
-    } else {
-      modified.SetAsDateTime(created.GetAsDateTime());
-      modifier.SetAsString(creator.GetAsString());
-    }
-    table->Post();
-    ++stamped;
-  }
+  const int32_t stamped = StampRows(*table);
+  if (leftover) table->DropIndex(byModified);
+  // Closed here, not by the destructor: a drop of the walk's key that fails must fail the step,
+  // or the step is stored as done with the key left in the file.
+  table->Close();
   return stamped;
 }
 

@@ -146,6 +146,44 @@ TEST_F(EngineReadFaults, EveryReadThatFailsIsAnsweredAndNothingIsLost) {
   }
 }
 
+// A key dropped while the file's bundle holds an insert, each read failing once in turn: a drop
+// that answers 0 has taken the key from the file (a failed bundle is committed again from its
+// records' redo entries, which hold no keys); one that answers the error may have, when the read
+// that failed came after its commit.
+TEST_F(EngineReadFaults, ADropOfAKeyThatAnswers0IsKept) {
+  bool completed = false;
+  for (int nth = 1; nth <= 200 && !completed; ++nth) {
+    SCOPED_TRACE("read fails once at read " + std::to_string(nth));
+    EngineTempDir dir;
+    const std::string path = FreshCopy(dir);
+    EngineClient c;
+    c.client = MakeClientId('R', 'F', 4);
+    int16_t drop = -1;  // not called: the open failed
+    std::string calls;
+    {
+      ArmedReads once(nth, false);
+      if (c.Open(path) == 0) {
+        calls += " insert " + std::to_string(c.Write(kOpInsert, Pair(kInserted, 1)));
+        drop = c.Write(kOpDropIndex, "", 1);
+        calls += " drop " + std::to_string(drop);
+        calls += " close " + std::to_string(c.Close());
+      }
+      completed = !ReadFaultFired();
+    }
+    c.Stop();
+    EngineClient r;
+    r.client = MakeClientId('R', 'F', 5);
+    ASSERT_EQ(r.Open(path), 0);
+    StatReply stat;
+    ASSERT_EQ(r.Stat(stat), 0);
+    EXPECT_TRUE(drop == -1 || drop == 0 || drop == kStatusIoError) << calls;
+    if (drop == 0) EXPECT_EQ(stat.keyCount, 1) << calls;
+    r.Stop();
+    if (HasFailure()) return;
+  }
+  EXPECT_TRUE(completed) << "the calls end within the bound";
+}
+
 }  // namespace read_faults
 }  // namespace
 }  // namespace brennic::test

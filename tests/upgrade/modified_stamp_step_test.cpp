@@ -2,6 +2,8 @@
 // 26.11.1998 a second apart; rows that have one keep it, and the file keeps its own keys.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <memory>
 #include <tuple>
 
 #include "menus/modified_stamps.h"
@@ -9,9 +11,12 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "db/table_registry.h"
+#include "engine/fault_points.h"
 #include "platform/datetime.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "support/sample/table_file_reader.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
@@ -100,6 +105,77 @@ TEST(ModifiedStamps, ATableIsLookedForInTheCompanyThenTheSystemThenTheCommonFold
   FillTableModifiedStamps(alfa.database, u"COUNTRY");
   EXPECT_EQ(FillTableModifiedStamps(alfa.database, u"COUNTRY"), 0);
   EXPECT_THROW(FillTableModifiedStamps(alfa.database, u"ARCONTCT"), EvqDatabaseError);
+}
+
+// The currency-lines file as another session sees it: its keys and every record.
+struct LinesFile {
+  uint8_t keys = 0;
+  std::vector<std::vector<uint8_t>> records;
+  bool operator==(const LinesFile&) const = default;
+};
+
+LinesFile LinesFileOf(const StepInstallation& alfa) {
+  TableFileReader file(alfa.installation.Root() + u"Data/COMMON/IS/CURLINES.DAT");
+  EXPECT_EQ(file.OpenStatus(), 0);
+  if (file.OpenStatus() != 0) return {};
+  return {file.Stat().keyCount, file.Records(0)};
+}
+
+// CURLINES has no key on the stamp, so the fill makes one for its walk; its rows have no stamp,
+// so that the walk writes before the key is dropped.
+std::unique_ptr<StepInstallation> LinesWithoutStamps() {
+  sample::InstallationPlan plan;
+  sample::RecordImages lines;
+  for (int32_t sequence = 1; sequence <= 3; ++sequence) {
+    lines.push_back(sample::SampleRecord(sample::SampleTable(u"CURLINES"))
+                        .Integer(u"HeadId", 7)
+                        .Integer(u"SequenceNumber", sequence)
+                        .Text(u"CurrencyCode", u"EUR")
+                        .Bytes());
+  }
+  plan.rows.push_back({u"CURLINES", lines});
+  return std::make_unique<StepInstallation>(plan, AlfaAt(436), std::vector<String>{u"CURLINES"});
+}
+
+// Each read of the fill fails once in turn (the drop of the walk's key when the table closes among
+// them): the fill fails, so the step is not stored as done, or it leaves the file as a clean fill
+// does; and the fill run again after it leaves the file as a clean fill, keys and records.
+TEST(ModifiedStamps, AReadThatFailsInTheFillFailsItAndTheNextFillLeavesTheFileAsACleanOne) {
+  LinesFile clean;
+  int reads = 0;
+  {
+    const auto alfa = LinesWithoutStamps();
+    const uint8_t keys = LinesFileOf(*alfa).keys;
+    engine::ArmReadFault(INT_MAX, false);
+    EXPECT_EQ(FillTableModifiedStamps(alfa->database, u"CURLINES"), 3);
+    reads = engine::ReadFaultPointsPassed();
+    engine::ArmReadFault(0, false);
+    clean = LinesFileOf(*alfa);
+    ASSERT_EQ(clean.keys, keys);
+    ASSERT_EQ(clean.records.size(), 3u);
+  }
+  ASSERT_GT(reads, 0);
+  for (int moment = 1; moment <= reads; ++moment) {
+    SCOPED_TRACE(testing::Message() << "read " << moment << " of " << reads);
+    const auto alfa = LinesWithoutStamps();
+    engine::ArmReadFault(moment, false);
+    bool failed = false;
+    try {
+      FillTableModifiedStamps(alfa->database, u"CURLINES");
+    } catch (...) {
+      failed = true;
+    }
+    engine::ArmReadFault(0, false);
+    if (!failed) {
+      const LinesFile done = LinesFileOf(*alfa);
+      EXPECT_EQ(done.keys, clean.keys) << "a fill that met a failed read answered as done";
+      EXPECT_TRUE(done.records == clean.records) << "a fill that met a failed read answered as done";
+    }
+    EXPECT_NO_THROW(FillTableModifiedStamps(alfa->database, u"CURLINES"));
+    const LinesFile after = LinesFileOf(*alfa);
+    EXPECT_EQ(after.keys, clean.keys) << "the fill after a failed one";
+    EXPECT_TRUE(after.records == clean.records) << "the fill after a failed one";
+  }
 }
 
 }  // namespace
