@@ -210,8 +210,12 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
   statements_.assign(kFirstKeySql, nullptr);
   try {
     // Outside any transaction: SQLite refuses to change the safety level inside one, and the
-    // pragmas after a refused one would not run either.
-    sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
+    // pragmas after a refused one would not run either. They are the connection's first read of
+    // the file: one that fails fails the open, or the connection would commit without its syncs.
+    if (const int set = sqlite3_exec(db_, kConnectionPragmas.c_str(), nullptr, nullptr, nullptr);
+        set != SQLITE_OK) {
+      FailSqlite(set);
+    }
     // One read from here to the first get on the file: the meta row, the checks of the
     // definition and the owner's take the lock once, and so does the get (held reads, above).
     RunPrepared(Sql::kBeginRead);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/engine_codes.h"
+#include "engine/engine_error.h"
+#include "engine/fault_points.h"
 #include "engine/file_connection.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -91,6 +93,28 @@ TEST_F(EngineFileTest, AConnectionHasTheSettingsItsDurabilityAndMemoryRelyOn) {
   EXPECT_EQ(PragmaOf(f.db(), "PRAGMA synchronous"), 2) << "FULL";
   EXPECT_EQ(PragmaOf(f.db(), "PRAGMA cache_size"), -engine::kPageCacheKiB);
   EXPECT_EQ(PragmaOf(f.db(), "PRAGMA mmap_size"), 0);
+}
+
+// A read that fails while a connection sets itself up fails the open; an open that answers
+// has its settings, whichever of its reads failed (the settings read the file first, and a
+// connection without them would commit without syncing).
+TEST_F(EngineFileTest, AReadThatFailsWhileAConnectionOpensFailsItOrLeavesItsSettings) {
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE(testing::Message() << "read " << nth << " fails");
+    engine::ArmReadFault(nth, false);
+    try {
+      engine::FileConnection f(path, {});
+      const bool fired = engine::ReadFaultFired();
+      engine::ArmReadFault(0, false);
+      EXPECT_EQ(PragmaOf(f.db(), "PRAGMA synchronous"), 2) << "FULL";
+      EXPECT_EQ(PragmaOf(f.db(), "PRAGMA cache_size"), -engine::kPageCacheKiB);
+      EXPECT_EQ(PragmaOf(f.db(), "PRAGMA mmap_size"), 0);
+      if (!fired) break;
+    } catch (const engine::EngineError&) {
+      engine::ArmReadFault(0, false);
+    }
+    ASSERT_LT(nth, 100) << "an open that never ends its reads";
+  }
 }
 
 TEST_F(EngineFileTest, StatReportsTheDefinitionAndCount) {
