@@ -10,6 +10,7 @@
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
 #include "platform/text.h"
+#include "tables/ge/date_texts_table.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/table_classes.h"
 
@@ -248,8 +249,8 @@ const std::vector<JustifiedField>& JustifiedFields() {
   return fields;
 }
 
-// The data file of every class of the table (each class names its own when it is made) and the
-// files some of them open beside their own.
+// The data file of every class of the table and of the date texts (each class names its own when
+// it is made), and the files some of them open beside their own.
 sample::InstallationPlan PlanOfTheClasses() {
   EnsureTableClassesRegistered();
   sample::InstallationPlan plan;
@@ -257,8 +258,10 @@ sample::InstallationPlan PlanOfTheClasses() {
                  u"EXPLMISC", u"GELINKS",  u"GEPPERSN", u"GETASKS",  u"INITEMS",  u"INTRANS",
                  u"ORGRANT",  u"PJJOB",    u"POJTYPES", u"ARWORKPL", u"EXPLCONN", u"INITMWH",
                  u"ORPJHEAD", u"SOHMISC",  u"INPRTRAN"};
-  for (const JustifiedField& f : JustifiedFields()) {
-    const TableClassInfo* info = FindTableClassByName(f.tableClass);
+  std::vector<const char16_t*> classes = {u"_TTableGeDateTexts"};
+  for (const JustifiedField& f : JustifiedFields()) classes.push_back(f.tableClass);
+  for (const char16_t* tableClass : classes) {
+    const TableClassInfo* info = FindTableClassByName(tableClass);
     if (info == nullptr) continue;
     std::unique_ptr<TvqTable> table(info->create());
     String name = table->TableName();
@@ -285,6 +288,25 @@ TEST_F(RightJustifiedFields, EachClassKeepsItsNumbersRightJustifiedInTheirWidth)
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->StringRJust);
     EXPECT_EQ(RightJustWidth(*field), f.width);
+  }
+}
+
+// The number of a date text is a member number only for the member kinds, and is kept as members
+// are; the other kinds keep it as typed.
+TEST_F(RightJustifiedFields, ADateTextsNumberIsRightJustifiedOnlyForTheMemberKinds) {
+  struct Case {
+    int32_t kind;
+    bool rightJustified;
+  };
+  auto texts = Open<TTableGeDateTexts>();
+  for (const Case& c :
+       {Case{TTableGeDateTexts::kLogGilding, true}, Case{TTableGeDateTexts::kStarfsheiti, true},
+        Case{TTableGeDateTexts::kNone, false}}) {
+    SCOPED_TRACE(c.kind);
+    texts->SetAType(c.kind);
+    const TvqField& number = *texts->vqFieldByName(u"Number");
+    EXPECT_EQ(number.StringRJust, c.rightJustified);
+    if (c.rightJustified) EXPECT_EQ(RightJustWidth(number), 12);
   }
 }
 
