@@ -74,6 +74,8 @@ void TTableBaseSettleTable::DoCreateFields() {
   int number = 6;
   for (Member member : byPosition) this->*member = vqFields(number++);
   fCustomer = fVendor;
+  // The settled party is stored as its ledger keeps it, so a look-up by party pads as there.
+  fVendor->StringRJust = true;
   const Member calculated[] = {
       &TTableBaseSettleTable::fTransJournalDate,     &TTableBaseSettleTable::fTransAmount,
       &TTableBaseSettleTable::fTransCurAmount,       &TTableBaseSettleTable::fTransSettledType,
