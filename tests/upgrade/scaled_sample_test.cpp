@@ -315,6 +315,56 @@ TEST(ScaledSample, TheSalesTotalsAreBuiltFromEveryCopyOfTheLinesAndTransactions)
   }
 }
 
+// 475 corrects, for each line of a posted payables invoice, the first ledger row that matches it
+// and that row's counter posting. The copies of a ledger row keep its key and all it is matched
+// on, and the copied invoice heads have no lines (the lines are not copied): at scale the rows
+// the plain sample changes are each changed once, on the first of their copies (the original,
+// written first), to the same fields, and no other copy or row has its sub-account, invoice
+// number or reference changed.
+TEST(ScaledSample, APayablesLineCorrectsOnlyTheFirstCopyOfItsLedgerRow) {
+  const UpgradedSample& run = ScaledRun();
+  ASSERT_GT(sample::ScaleRowCount(u"GLTRANS", kRecords), 0);
+  std::vector<ChangedRow> plain;  // 437 stamps other ledger rows, every copy of them
+  for (const TableExpectation& expected : ExpectedChangesOfStep(475)) {
+    if (expected.table == u"GLTRANS")
+      plain.insert(plain.end(), expected.changed.begin(), expected.changed.end());
+  }
+  ASSERT_FALSE(plain.empty());
+  const TableChanges ledger = ChangesOf(u"GLTRANS", u"FORN", run);
+  const sample::SampleTableDef& table = *ledger.table;
+  const std::vector<Record> before = AllRows(run.before, u"GLTRANS");
+  size_t copied = 0;
+  std::vector<Record> corrected;
+  for (const ChangedRow& row : plain) {
+    SCOPED_TRACE("the ledger row with" + DescribeFields(row.which));
+    const std::vector<Record> copies = CopiesOf(table, before, row.which);
+    ASSERT_FALSE(copies.empty());
+    corrected.push_back(copies.front());
+    copied += copies.size() > 1 ? 1 : 0;
+    size_t converted = 0;
+    for (const auto& [was, now] : ledger.changed) {
+      if (!Contains(copies, was)) continue;
+      ++converted;
+      EXPECT_TRUE(was == copies.front()) << "a later copy changed:" << MovedFields(table, was);
+      for (const auto& [field, value] : row.after) {
+        EXPECT_EQ(ToUtf8(FieldText(table, now, field)), ToUtf8(value)) << ToUtf8(field);
+      }
+    }
+    EXPECT_EQ(converted, 1u);
+  }
+  for (const auto& [was, now] : ledger.changed) {
+    bool moved = false;
+    for (const char16_t* field : {u"SubAccount", u"InvoiceNumber", u"Reference"})
+      moved = moved || FieldText(table, was, field) != FieldText(table, now, field);
+    EXPECT_TRUE(!moved || Contains(corrected, was))
+        << "a ledger row corrected besides:" << MovedFields(table, was)
+        << " HeadId=" << ToUtf8(FieldText(table, was, u"HeadId"))
+        << " SequenceNumber=" << ToUtf8(FieldText(table, was, u"SequenceNumber"));
+  }
+  EXPECT_TRUE(ledger.added.empty() && ledger.removed.empty());
+  EXPECT_GT(copied, 0u) << "no changed ledger row has a copy";
+}
+
 // The table of a table id, when the benchmark rows copy it.
 bool CopiedTable(const String& tableId) {
   for (const sample::SampleTableDef& table : sample::SampleTables()) {
