@@ -80,6 +80,7 @@
 // Module tables the company services reach before their modules are built.
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/ap/vendor_table.h"
+#include "tables/ar/customer_item_codes_table.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/activity_link_table.h"
 #include "tables/ge/employee_table.h"
@@ -883,6 +884,7 @@ void RegisterTableClasses() {
       {u"_TTableARPaymentTerms", IDTABLEARPAYMENTTERMS, &NewTable<TTableARPaymentTerms>},
       // The doctors and vehicles of receivables.
       {u"_TTableARDoctors", IDTABLEARDOCTORS, &NewTable<TTableARDoctors>},
+      {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, &NewTable<TTableARINItemCodes>},
       {u"_TTableARVehicle", IDTABLEARARVEHICLE, &NewTable<TTableARVehicle>},
       // The receivables code tables with rules.
       {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, &NewTable<TTableARDeliveryTerms>},

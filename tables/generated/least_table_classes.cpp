@@ -34,7 +34,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
     {u"_TTableEMBookingMonths", IDTABLEEMBOOKINGMONTHS, u"COMPANY", true, u"EMBookingMonthsObject", &NewTable<TTableEMBookingMonths>},
-    {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, u"COMPANY", true, u"ARINItemCodeObject", &NewTable<TTableARINItemCodes>},
     {u"_TTableARExtraJournalLine", IDTABLEARJOURNALEXTRALINE, u"COMPANY", true, u"ARExtraJournalLineObject", &NewTable<TTableARExtraJournalLine>},
     {u"_TTableARMidtFactoringHead", IDTABLEARMIDTFACTORINGHEAD, u"COMPANY", true, u"ARMidtFactoringHeadObject", &NewTable<TTableARMidtFactoringHead>},
     {u"_TTableARMidtFactoringLine", IDTABLEARMIDTFACTORINGLINE, u"COMPANY", true, u"ARMidtFactoringLineObject", &NewTable<TTableARMidtFactoringLine>},

@@ -5,7 +5,7 @@
 #include "db/table_class_registry.h"
 #include "db/transaction_scope.h"
 #include "records/base/scope_guards.h"
-#include "tables/ar/generated/least_tables.h"
+#include "tables/ar/customer_item_codes_table.h"
 #include "tables/em/course_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/ge_links_tables.h"

@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "db/table_lookup_manager.h"
-#include "tables/ar/generated/least_tables.h"
+#include "tables/ar/customer_item_codes_table.h"
 #include "tables/em/course_tables.h"
 #include "tables/em/generated/least_tables.h"
 #include "tables/ge/budget_register_tables.h"

@@ -176,7 +176,7 @@ void SetupSoLineFields(SOLineObject& line, TvqDefaultDatabase& db) {
   const bool forceItemView = db.GetGeCtrlNumber(kItemCodeNoForceView) == 0;
   const std::vector<SetupRow> rows = {
       {{u"InvoiceNumber"}, View(8960)},
-      {{u"Customer"}, View(8448)},
+      {{u"Customer"}, All({RightJustified(), View(8448)})},
       {{u"ItemCode"},
        All({View(9216), [forceItemView](TvqField& f) { f.ForceViewWhenExitField = forceItemView; },
             Option(foSumKindCount)})},

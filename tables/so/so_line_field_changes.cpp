@@ -11,7 +11,7 @@
 #include "records/base/scope_guards.h"
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/so_records.h"
-#include "tables/ar/generated/least_tables.h"
+#include "tables/ar/customer_item_codes_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_line_tables.h"
 

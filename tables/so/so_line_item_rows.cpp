@@ -8,7 +8,7 @@
 #include "records/definitions/generated/gl_records.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
-#include "tables/ar/generated/least_tables.h"
+#include "tables/ar/customer_item_codes_table.h"
 #include "tables/gl/journal_text_table.h"
 #include "tables/in/inventory_trans_tables.h"
 #include "tables/pj/project_transaction_tables.h"

@@ -130,7 +130,7 @@ TEST_F(SalesLineFieldChanges, ANewItemBringsTheCustomersOwnCodeForItUnderItsHead
     AddPlainRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(item)}});
   }
   const auto addCode = [this](const char16_t* customer, const char16_t* code, const char16_t* item) {
-    AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(customer)},
+    AddClassRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(customer)},
                                        {u"CustItemCode", Variant::Str(code)},
                                        {u"ItemCode", Variant::Str(item)}});
   };

@@ -132,7 +132,7 @@ TEST_F(SalesLineLookups, TheLinesItemAndCustomerComeFromTheSharedLookups) {
 }
 
 TEST_F(SalesLineLookups, TheCustomerItemCodeIsFoundByEitherCodeOrBoth) {
-  AddPlainRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(u"C1")},
+  AddClassRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(u"C1")},
                                      {u"CustItemCode", Variant::Str(u"KÁ1")},
                                      {u"ItemCode", Variant::Str(u"A1")}});
   const auto lines = Open<TTableSoLine>();
@@ -164,6 +164,25 @@ TEST_F(SalesLineLookups, TheCustomerItemCodeIsFoundByEitherCodeOrBoth) {
     lines->Obj()->ItemCode()->SetAsString(c.item);
     EXPECT_EQ(lines->ARINItemCodesExists(c.type), c.found);
   }
+  lines->Cancel();
+}
+
+TEST_F(SalesLineLookups, ACustomerGivenUnpaddedFindsItsOwnItemCodeAsBothClassesHoldIt) {
+  AddClassRow(IDTABLEARINITEMCODES, {{u"Customer", Variant::Str(u"500")},
+                                     {u"CustItemCode", Variant::Str(u"KÁ5")},
+                                     {u"ItemCode", Variant::Str(u"A5")}});
+  // Both hold the customer padded to the customers' width, whatever was typed.
+  auto codes = database->Factory(IDTABLEARINITEMCODES, u"COMPANY");
+  codes->First();
+  ASSERT_FALSE(codes->Eof());
+  EXPECT_EQ(codes->vqFieldByName(u"Customer")->GetAsString(), u"         500");
+  const auto lines = Open<TTableSoLine>();
+  lines->Insert();
+  lines->Obj()->Customer()->SetAsString(u"500");
+  EXPECT_EQ(lines->Obj()->Customer()->GetAsString(), u"         500");
+  lines->vqFieldByName(u"CustItemCode", true)->SetAsString(u"KÁ5");
+  lines->Obj()->ItemCode()->SetAsString(u"A5");
+  EXPECT_TRUE(lines->ARINItemCodesExists(TTableSoLine::ictBoth));
   lines->Cancel();
 }
 

@@ -16,14 +16,6 @@ class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
   String ClassName() const override { return u"_TTableARCustomNumberLink"; }
 };
 
-class TTableARINItemCodes : public TBoundTable<ARINItemCodeObject> {
- public:
-  TTableARINItemCodes() : TBoundTable(u"COMPANY", IDTABLEARINITEMCODES) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARINItemCodes"; }
-};
-
 class TTableARExtraJournalLine : public TBoundTable<ARExtraJournalLineObject> {
  public:
   TTableARExtraJournalLine() : TBoundTable(u"COMPANY", IDTABLEARJOURNALEXTRALINE) {}
