@@ -83,6 +83,9 @@ void TTableINTrans::DoCreateFields() {
   BindRecordObject(*this, fObj);
   SetItemCodeField(fObj->ItemCode());
   SetDateField(fObj->JournalDate());
+  // Stored as the vendor and customer files key them, so a look-up by either number finds the row.
+  fObj->Vendor()->StringRJust = true;
+  fObj->Customer()->StringRJust = true;
   WareHouseField = fObj->Warehouse();
   QuantityField = fObj->Quantity();
   NumberOfPackagesField = fObj->NumberOfPackages();

@@ -152,6 +152,8 @@ const std::vector<JustifiedField>& JustifiedFields() {
       {u"_TTablePOrderJournalLineApInvoice", u"Vendor", 12},
       {u"_TTablePOrderPostedJournalLineApInvoice", u"Vendor", 12},
       {u"_TTablePOrderJournalLine", u"Vendor", 12},
+      {u"_TTableINTrans", u"Vendor", 12},
+      {u"_TTableINTrans", u"Customer", 12},
       {u"_TTableInItemVendor", u"Vendor", 12},
       {u"_TTableInSpecialPrice", u"Customer", 12},
       {u"_TTableInPriceDiscount", u"Customer", 12},

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "db/field/text_justify.h"
 #include "records/base/head_line_fillers.h"
 #include "records/base/scope_guards.h"
 #include "support/raised_message.h"
@@ -70,8 +71,8 @@ TEST_F(SalesLineStock, TheTransactionTakesTheLinesValuesAndTheHeadsReference) {
                                  text(u"Customer"), text(u"Text"), text(u"Reference"),
                                  text(u"BatchNumber"), text(u"Vendor")}),
             std::vector<String>({u"A1", u"AÐAL", u"D1",
-                                 String(lines->Obj()->Customer()->GetAsString()), u"Vara",
-                                 u"HAUS", u"L1", u""}));
+                                 RightJustified(lines->Obj()->Customer()->GetAsString(), 12),
+                                 u"Vara", u"HAUS", u"L1", u""}));
   EXPECT_EQ(t->vqFieldByName(u"JournalDate")->GetAsDate(), kStockLineDate);
   EXPECT_EQ(t->vqFieldByName(u"FabricationNumber")->GetAsInteger(), 77);
   EXPECT_DOUBLE_EQ(number(u"CostPrice"), 4.005);

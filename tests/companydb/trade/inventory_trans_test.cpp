@@ -14,6 +14,7 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "support/raised_message.h"
 #include "tables/in/inventory_trans_tables.h"
 
@@ -267,6 +268,40 @@ TEST_F(InventoryTransactions, StockOnHandAtADateReadsThePostedMovements) {
   EXPECT_DOUBLE_EQ(database->InVentOnHandForItem(u"I1", static_cast<int32_t>(kFebruary), u"A"),
                    7);
   EXPECT_DOUBLE_EQ(database->InVentOnHandForItem(u"I1", 0, u"A"), 14);
+}
+
+// The vendor and customer of a movement are kept as their own files key them, so the number
+// given with or without its leading blanks finds the vendor and the customer of the stored row.
+TEST_F(InventoryTransactions, TheVendorAndCustomerGivenPaddedOrNotFindTheirRecords) {
+  AddRow(IDTABLEAPVENDORS, {{u"Number", Variant::Str(u"         801")}});
+  AddRow(IDTABLEARCUSTOMERS, {{u"Number", Variant::Str(u"         500")}});
+  struct Given {
+    const char16_t* vendor;
+    const char16_t* customer;
+  };
+  for (const Given& given : {Given{u"801", u"500"}, Given{u"         801", u"         500"}}) {
+    SCOPED_TRACE(ToUtf8(String(given.customer)));
+    transactions->Append();
+    Write({.quantity = 1});
+    Field(u"Vendor")->SetAsString(given.vendor);
+    Field(u"Customer")->SetAsString(given.customer);
+    transactions->Post();
+    const int32_t recordId = Field(u"RecordId")->GetAsInteger();
+
+    std::unique_ptr<TvqTable> rows = database->Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    bool found = false;
+    for (rows->First(); !rows->Eof() && !found; rows->Next()) {
+      found = rows->vqFieldByName(u"RecordId")->GetAsInteger() == recordId;
+      if (!found) continue;
+      const String vendor = rows->vqFieldByName(u"Vendor")->GetAsString();
+      const String customer = rows->vqFieldByName(u"Customer")->GetAsString();
+      EXPECT_EQ(vendor, u"         801");
+      EXPECT_EQ(customer, u"         500");
+      EXPECT_TRUE(database->VendorExists(vendor, false));
+      EXPECT_TRUE(database->CustomerExists(customer, false));
+    }
+    ASSERT_TRUE(found);
+  }
 }
 
 TEST_F(InventoryTransactions, TheItemRecordNeedsAnOpenTable) {
