@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_file_spec.h"
+#include "bench_file_layout.h"
 #include "db/database.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
@@ -46,7 +46,7 @@ bool CreateFile(const std::string& path, uint16_t recordSize) {
   InitProbeClientId(id);
   TPositionBlock block;
   KeyBufferType key;
-  std::vector<uint8_t> data = bench::OneIntegerKeyFileSpec(recordSize);
+  std::vector<uint8_t> data = bench::OneIntegerKeyFileLayout(recordSize);
   PutFileName(key, FromUtf8(path));
   uint32_t length = static_cast<uint32_t>(data.size());
   return CallBtrieve(engine::kOpCreate, block.bytes, data.data(), length, key.bytes, 0, id) == 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_file_spec.h"
+#include "bench_file_layout.h"
 #include "db/database.h"
 #include "db/field/field.h"
 #include "db/record_manager_calls.h"
@@ -56,7 +56,7 @@ void WriteDefinition(const std::string& path) {
 
 bool CreateFile(const std::string& path, int records) {
   Session s;
-  const std::vector<uint8_t> createBuffer = bench::OneIntegerKeyFileSpec(kRecordSize);
+  const std::vector<uint8_t> createBuffer = bench::OneIntegerKeyFileLayout(kRecordSize);
   std::memcpy(s.data.data(), createBuffer.data(), createBuffer.size());
   PutFileName(s.key, FromUtf8(path));
   if (s.Call(engine::kOpCreate, static_cast<uint32_t>(createBuffer.size())) != 0) return false;

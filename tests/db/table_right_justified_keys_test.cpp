@@ -43,16 +43,16 @@ class RightJustifiedKeys : public test::TableTest {
   void CreateFile(const String& fileName) {
     using test::SegmentSpec;
     const uint16_t dup = engine::kKeyDuplicates | engine::kKeyModifiable;
-    test::FileSpecBuilder spec;
-    spec.recordLength = kRecordSize;
-    spec.keys = {{SegmentSpec{1, 4, 0, engine::kTypeInteger}},
+    test::FileSpecBuilder file;
+    file.recordLength = kRecordSize;
+    file.keys = {{SegmentSpec{1, 4, 0, engine::kTypeInteger}},
                  {SegmentSpec{5, 13, dup, engine::kTypeZString}},
                  {SegmentSpec{5, 13, dup, engine::kTypeZString}, SegmentSpec{18, 4, dup, engine::kTypeInteger}}};
     test::CreateTableFiles(Dir(),
                            fileName,
                            {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Num", 1018, 4, 13),
                             test::TabRecord(u"Seq", 1004, 17, 4)},
-                           spec);
+                           file);
   }
 
   std::unique_ptr<NumberTable> Open(const String& fileName, uint8_t maxInputLength) {

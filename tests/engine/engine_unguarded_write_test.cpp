@@ -51,9 +51,9 @@ TEST(EngineUnguardedWrite, AnUpdateRefusedAfterOrBeforeItsFirstWriteLeavesNoTrac
     EngineTempDir dir;
     const std::string path = dir.File("U.DAT");
     EngineClient writer;
-    FileSpecBuilder spec = PairSpec();
-    spec.keys[0][0].flags = kKeyModifiable;
-    ASSERT_EQ(CreateWithPairs(writer, path, 3, spec).size(), 4u);
+    FileSpecBuilder file = PairSpec();
+    file.keys[0][0].flags = kKeyModifiable;
+    ASSERT_EQ(CreateWithPairs(writer, path, 3, file).size(), 4u);
     ASSERT_EQ(writer.Write(kOpInsert, Pair(9, 9)), 0);  // the value 9 for the damage to copy
     ASSERT_EQ(writer.Close(), 0);
     if (c.damage) Damage(path, c.damage);

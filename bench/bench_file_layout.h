@@ -9,20 +9,20 @@
 
 namespace brennic::bench {
 
-inline std::vector<uint8_t> OneIntegerKeyFileSpec(uint16_t recordSize) {
-  std::vector<uint8_t> spec(32, 0);
-  const auto put16 = [&spec](size_t at, uint16_t x) {
-    spec[at] = static_cast<uint8_t>(x);
-    spec[at + 1] = static_cast<uint8_t>(x >> 8);
+inline std::vector<uint8_t> OneIntegerKeyFileLayout(uint16_t recordSize) {
+  std::vector<uint8_t> layout(32, 0);
+  const auto put16 = [&layout](size_t at, uint16_t x) {
+    layout[at] = static_cast<uint8_t>(x);
+    layout[at + 1] = static_cast<uint8_t>(x >> 8);
   };
   put16(0, recordSize);
   put16(2, 4096);
-  spec[4] = 1;  // one index
+  layout[4] = 1;  // one index
   put16(16, 1);
   put16(18, 4);
   put16(20, engine::kKeyExtendedType);
-  spec[26] = engine::kTypeInteger;
-  return spec;
+  layout[26] = engine::kTypeInteger;
+  return layout;
 }
 
 }  // namespace brennic::bench

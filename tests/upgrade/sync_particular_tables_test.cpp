@@ -25,8 +25,8 @@ constexpr uint16_t kOldMemoFixedSize = 31;  // the sample layout without its Fil
 // The memo table (variable length) with its first keyCount keys: the template's layout, or the
 // old one whose fixed part ends before the filler the template has.
 TableLayout MemoLayout(size_t keyCount, bool old) {
-  std::vector<std::vector<SegmentSpec>> keys = {
-      {IdSegment()}, {GrpSegment()}, {AmountSegment()}, {CodeSegment(kKeyDuplicates)}};
+  std::vector keys = {std::vector{IdSegment()}, std::vector{GrpSegment()},
+                      std::vector{AmountSegment()}, std::vector{CodeSegment(kKeyDuplicates)}};
   keys.resize(keyCount);
   TableLayout layout = SampleLayout(keys);
   layout.file.fileFlags = engine::kFileVariableLength;
@@ -58,7 +58,7 @@ std::vector<RecordBytes> ConvertedMemoRows() {
   return rows;
 }
 
-class SyncSpecialTables : public SyncTest {
+class SyncParticularTables : public SyncTest {
  protected:
   // The definition the old memo table is read with.
   void WriteMemoDefinitionWithoutFiller() {
@@ -66,7 +66,7 @@ class SyncSpecialTables : public SyncTest {
   }
 };
 
-TEST_F(SyncSpecialTables, TheOldMemoTableIsConvertedThroughItsDefinitionWithoutTheFiller) {
+TEST_F(SyncParticularTables, TheOldMemoTableIsConvertedThroughItsDefinitionWithoutTheFiller) {
   // Three indexes mark the old table; one with the template's four is in the new layout already.
   struct Case {
     size_t companyKeys;
@@ -93,7 +93,7 @@ TEST_F(SyncSpecialTables, TheOldMemoTableIsConvertedThroughItsDefinitionWithoutT
   }
 }
 
-TEST_F(SyncSpecialTables, TheItemWarehouseTableFollowsItsTemplatesPageSizeAndNoOtherTableDoes) {
+TEST_F(SyncParticularTables, TheItemWarehouseTableFollowsItsTemplatesPageSizeAndNoOtherTableDoes) {
   struct Case {
     const char16_t* name;
     uint16_t companyPageSize;
@@ -117,7 +117,7 @@ TEST_F(SyncSpecialTables, TheItemWarehouseTableFollowsItsTemplatesPageSizeAndNoO
   }
 }
 
-TEST_F(SyncSpecialTables, ATableOpenInAnotherProcessStopsTheSyncWithItsNameAndStaysAsItWas) {
+TEST_F(SyncParticularTables, ATableOpenInAnotherProcessStopsTheSyncWithItsNameAndStaysAsItWas) {
   struct Case {
     const char* name;
     TableLayout templ, company;
