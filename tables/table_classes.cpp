@@ -886,7 +886,8 @@ void RegisterTableClasses() {
       // The doctors and vehicles of receivables.
       {u"_TTableARDoctors", IDTABLEARDOCTORS, &NewTable<TTableARDoctors>},
       {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, &NewTable<TTableARINItemCodes>},
-      {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, &NewTable<TTableARCustomNumberLink>},
+      {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK,
+       &NewTable<TTableARCustomNumberLink>},
       {u"_TTableARVehicle", IDTABLEARARVEHICLE, &NewTable<TTableARVehicle>},
       // The receivables code tables with rules.
       {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, &NewTable<TTableARDeliveryTerms>},

@@ -331,9 +331,9 @@ TEST_F(InventoryTransactions, TheReadOnlyViewMeetsAMovementByItsVendorOrCustomer
     const char16_t* field;
     const char16_t* number;
   };
-  for (const Search& s : {Search{u"Vendor", u"801"}, Search{u"Vendor", u"  801"},
-                          Search{u"Vendor", u"         801"}, Search{u"Customer", u"500"},
-                          Search{u"Customer", u"         500"}}) {
+  for (const Search& s :
+       {Search{u"Vendor", u"801"}, Search{u"Vendor", u"  801"}, Search{u"Vendor", u"         801"},
+        Search{u"Customer", u"500"}, Search{u"Customer", u"         500"}}) {
     SCOPED_TRACE(ToUtf8(String(s.field) + u" '" + s.number + u"'"));
     EXPECT_EQ(rowsWith(s.field, s.number), std::vector<int32_t>{recordId});
   }

@@ -161,7 +161,8 @@ TEST_F(ItemFees, AnExemptionLinkIsFoundWithTheCustomerGivenPaddedOrNot) {
     const char16_t* given;
     const char16_t* stored;
   };
-  for (const Written& w : {Written{u"C7", u"          C7"}, Written{u"         C8", u"          C8"}}) {
+  for (const Written& w :
+       {Written{u"C7", u"          C7"}, Written{u"         C8", u"          C8"}}) {
     links->Append();
     links->vqFieldByName(u"LinkTableId")->SetAsInteger(8448);
     links->vqFieldByName(u"ARCustNumber")->SetAsString(w.given);
