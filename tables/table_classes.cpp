@@ -81,6 +81,7 @@
 #include "tables/ap/vendor_lookup_table.h"
 #include "tables/ap/vendor_table.h"
 #include "tables/ar/customer_item_codes_table.h"
+#include "tables/ar/customer_number_links_table.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/activity_link_table.h"
 #include "tables/ge/employee_table.h"
@@ -885,6 +886,8 @@ void RegisterTableClasses() {
       // The doctors and vehicles of receivables.
       {u"_TTableARDoctors", IDTABLEARDOCTORS, &NewTable<TTableARDoctors>},
       {u"_TTableARINItemCodes", IDTABLEARINITEMCODES, &NewTable<TTableARINItemCodes>},
+      {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK,
+       &NewTable<TTableARCustomNumberLink>},
       {u"_TTableARVehicle", IDTABLEARARVEHICLE, &NewTable<TTableARVehicle>},
       // The receivables code tables with rules.
       {u"_TTableARDeliveryTerms", IDTABLEARDELIVERYTERMS, &NewTable<TTableARDeliveryTerms>},

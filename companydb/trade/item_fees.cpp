@@ -11,7 +11,7 @@
 #include "foundation/number_texts.h"
 #include "platform/string_functions.h"
 #include "tables/ar/customer_table.h"
-#include "tables/ar/generated/least_tables.h"
+#include "tables/ar/customer_number_links_table.h"
 
 namespace brennic {
 namespace {

@@ -31,7 +31,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTableINWHLocation", IDTABLEWHLOCATION, u"COMPANY", true, u"WHLocationObject", &NewTable<TTableINWHLocation>},
     {u"_TTableINWHItemLocation", IDTABLEWHITEMLOCATION, u"COMPANY", true, u"WHItemLocationObject", &NewTable<TTableINWHItemLocation>},
     {u"_TTableDoMediaType", IDTABLEDOMEDIATYPE, u"COMPANY", true, u"DoMediaObject", &NewTable<TTableDoMediaType>},
-    {u"_TTableARCustomNumberLink", IDTABLEARCUSTOMNUMBERLINK, u"COMPANY", true, u"ARCustNumberLinkObject", &NewTable<TTableARCustomNumberLink>},
     {u"_TTableEMBookingControl", IDTABLEEMBOOKINGCONTROL, u"COMPANY", true, u"EMBookingControlObject", &NewTable<TTableEMBookingControl>},
     {u"_TTableEMBookingMonths", IDTABLEEMBOOKINGMONTHS, u"COMPANY", true, u"EMBookingMonthsObject", &NewTable<TTableEMBookingMonths>},
     {u"_TTableARExtraJournalLine", IDTABLEARJOURNALEXTRALINE, u"COMPANY", true, u"ARExtraJournalLineObject", &NewTable<TTableARExtraJournalLine>},

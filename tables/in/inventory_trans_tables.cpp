@@ -65,6 +65,9 @@ TTableINTransLookup::TTableINTransLookup() {
 void TTableINTransLookup::DoCreateFields() {
   TvqTable::DoCreateFields();
   BindRecordObject(*this, fObj);
+  // The view reads what the table wrote: a condition on either number compares it in that form.
+  fObj->Vendor()->StringRJust = true;
+  fObj->Customer()->StringRJust = true;
 }
 
 TTableINTrans::TTableINTrans() {

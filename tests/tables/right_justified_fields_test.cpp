@@ -154,6 +154,8 @@ const std::vector<JustifiedField>& JustifiedFields() {
       {u"_TTablePOrderJournalLine", u"Vendor", 12},
       {u"_TTableINTrans", u"Vendor", 12},
       {u"_TTableINTrans", u"Customer", 12},
+      {u"_TTableINTransLookup", u"Vendor", 12},
+      {u"_TTableINTransLookup", u"Customer", 12},
       {u"_TTableInItemVendor", u"Vendor", 12},
       {u"_TTableInSpecialPrice", u"Customer", 12},
       {u"_TTableInPriceDiscount", u"Customer", 12},
@@ -250,6 +252,47 @@ const std::vector<JustifiedField>& JustifiedFields() {
       {u"_TTableExportLine", u"Vendor", 12},
       {u"_TTablePrRsk201", u"Employee", 12},
       {u"_TTableORSALMappings", u"Employer", 12},
+      // The numbers of the claims, contacts, workplaces, collections, statements, interest notes,
+      // giros, doctors, exemption links, down payments, customs lines, projects, bookings, voters
+      // and lottery tickets.
+      {u"_TTableARBankServiceHead", u"Customer", 12},
+      {u"_TTableARPostedBankServiceHead", u"Customer", 12},
+      {u"_TTableARBankServiceLine", u"Customer", 12},
+      {u"_TTableARPostedBankServiceLine", u"Customer", 12},
+      {u"_TTableARContact", u"Customer", 12},
+      {u"_TTableARItemReceiver", u"Customer", 12},
+      {u"_TTableARUsers", u"Customer", 12},
+      {u"_TTableARWorkPlaceLookup", u"Customer", 12},
+      {u"_TTableARWorkPlaceLookup", u"Number", 12},
+      {u"_TTableARWorkPlace", u"Customer", 12},
+      {u"_TTableARWorkPlace", u"Number", 12},
+      {u"_TTableARWorkPlaceDivision", u"Customer", 12},
+      {u"_TTableARWorkPlaceDivision", u"Workplace", 12},
+      {u"_TTableARWorkPlaceDivision", u"Number", 12},
+      {u"_TTableARCollection", u"Customer", 12},
+      {u"_TTableARPostedCollection", u"Customer", 12},
+      {u"_TTableARCollectionLine", u"Customer", 12},
+      {u"_TTableARPostedCollectionLine", u"Customer", 12},
+      {u"_TTableARStatementHead", u"Customer", 12},
+      {u"_TTableARStatementLine", u"Customer", 12},
+      {u"_TTableARInterestHead", u"Customer", 12},
+      {u"_TTableARInterestLine", u"Customer", 12},
+      {u"_TTableARPostedInterestHead", u"Customer", 12},
+      {u"_TTableARPostedInterestLine", u"Customer", 12},
+      {u"_TTableARGiroHead", u"Customer", 12},
+      {u"_TTableARGiroLine", u"Customer", 12},
+      {u"_TTableARDoctors", u"PhoneLocal", 12},
+      {u"_TTableARCustomNumberLink", u"ARCustNumber", 12},
+      {u"_TTableArCustomersPaymentModes", u"CustomerNumber", 12},
+      {u"_TTableArDownPayments", u"CustomerNumber", 12},
+      {u"_TTableArDownPayments", u"Voucher", 12},
+      {u"_TTableCustomLine", u"Vendor", 12},
+      {u"_TTablePJTrans", u"EmployeeNumber", 12},
+      {u"_TTablePJTrans", u"CustomerNumber", 12},
+      {u"_TTableEMBooking", u"ArCustNumber", 12},
+      {u"_TTableORElectionVoter", u"Number", 12},
+      {u"_TTableORLotteryTickets", u"Member", 12},
+      {u"_TTableORLotteryTrans", u"Member", 12},
   };
   return fields;
 }
@@ -262,7 +305,7 @@ sample::InstallationPlan PlanOfTheClasses() {
   plan.tables = {u"GECOMP",   u"CTRLVALU", u"GLJLINEX", u"GLACCNTS", u"GLBNKACC", u"DOFUNDS",
                  u"EXPLMISC", u"GELINKS",  u"GEPPERSN", u"GETASKS",  u"INITEMS",  u"INTRANS",
                  u"ORGRANT",  u"PJJOB",    u"POJTYPES", u"ARWORKPL", u"EXPLCONN", u"INITMWH",
-                 u"ORPJHEAD", u"SOHMISC",  u"INPRTRAN"};
+                 u"ORPJHEAD", u"SOHMISC",  u"INPRTRAN", u"CUSLMISC", u"CUSLCONN", u"PJJBAL"};
   std::vector<const char16_t*> classes = {u"_TTableGeDateTexts"};
   for (const JustifiedField& f : JustifiedFields()) classes.push_back(f.tableClass);
   for (const char16_t* tableClass : classes) {

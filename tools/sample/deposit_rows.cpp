@@ -2,6 +2,7 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 
 namespace brennic::sample {
 namespace {
@@ -19,7 +20,7 @@ void Reception(const String& name, RecordImages& rows) {
     rows.push_back(SampleRecord(t)
                        .Integer(u"LineCounter", 2)
                        .Text(u"ReceiveNumber", u"1001")
-                       .Text(u"Number", kCustomer)
+                       .Text(u"Number", Justified(kCustomer))
                        .Text(u"Name", u"Skilastöð")
                        .Date(u"ReceiveDate", 2024, 1, 15)
                        .Float(u"TotalQuantity", 30)

@@ -396,7 +396,7 @@ void CarItems(const String& table, RecordImages& rows) {
                        .Integer(u"RecordId", kCarOpenRequestId)
                        .Text(u"CARNumber", u"CAR-10")
                        .Integer(u"CARType", 3)
-                       .Text(u"Customer", u"K-1")
+                       .Text(u"Customer", Justified(u"K-1"))
                        .Integer(u"NOT_USED_SupplierInvoiceNumber", 88)
                        .Bytes());
   } else if (table == u"GECAR002") {
@@ -404,7 +404,7 @@ void CarItems(const String& table, RecordImages& rows) {
                        .Integer(u"RecordId", kCarProcessedRequestId)
                        .Text(u"CARNumber", u"CAR-11")
                        .Integer(u"CARType", 2)
-                       .Text(u"Supplier", u"V-1")
+                       .Text(u"Supplier", Justified(u"V-1"))
                        .Integer(u"NOT_USED_SupplierInvoiceNumber", 99)
                        .Bytes());
   }

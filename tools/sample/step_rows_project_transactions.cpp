@@ -41,7 +41,7 @@ std::vector<uint8_t> PjTransaction(int32_t recordId, int32_t origin, int32_t hea
       .Integer(u"HeadId", head)
       .Integer(u"SequenceNumber", sequence)
       .Date(u"JournalDate", 2023, 6, 12)
-      .Text(u"EmployeeNumber", u"   1")
+      .Text(u"EmployeeNumber", Justified(u"1"))
       .Text(u"JobNumber", u"V200")
       .Text(u"CustomerNumber", u"      STIMPL")
       .Integer(u"JobType", jobType)
@@ -78,7 +78,7 @@ void PjBalances(RecordImages& rows) {
                        .Text(u"JobNumber", u"V200")
                        .Text(u"AccountPeriod", u"2023")
                        .Integer(u"RecordType", recordType)
-                       .Text(u"Employee", u"   1")
+                       .Text(u"Employee", Justified(u"1"))
                        .Float(u"DayTime", 12)
                        .Float(u"ItemCost", 4000)
                        .Float(u"TotalCost", 40000)
@@ -112,7 +112,7 @@ void Posting(const String& tableName, RecordImages& rows) {
                          .Integer(u"GlPostingType", line.type)
                          .Date(u"JournalDate", 2023, 6, 12)
                          .Text(u"Jobnumber", u"V200")
-                         .Text(u"EmployeeNumber", u"   1")
+                         .Text(u"EmployeeNumber", Justified(u"1"))
                          .Bytes());
     }
   } else if (tableName == u"PJBATCH") {

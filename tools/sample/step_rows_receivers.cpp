@@ -12,7 +12,7 @@
 namespace brennic::sample {
 namespace {
 
-constexpr char16_t kReceiverCustomer[] = u"C-1";
+constexpr char16_t kReceiverCustomer[] = u"         C-1";
 constexpr char16_t kSharedEan[] = u"5690000000031";
 
 SampleRecord Unstamped(const String& table, bool created) {

@@ -8,14 +8,6 @@
 
 namespace brennic {
 
-class TTableARCustomNumberLink : public TBoundTable<ARCustNumberLinkObject> {
- public:
-  TTableARCustomNumberLink() : TBoundTable(u"COMPANY", IDTABLEARCUSTOMNUMBERLINK) {}
-
- protected:
-  String ClassName() const override { return u"_TTableARCustomNumberLink"; }
-};
-
 class TTableARExtraJournalLine : public TBoundTable<ARExtraJournalLineObject> {
  public:
   TTableARExtraJournalLine() : TBoundTable(u"COMPANY", IDTABLEARJOURNALEXTRALINE) {}

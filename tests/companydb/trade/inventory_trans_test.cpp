@@ -304,6 +304,42 @@ TEST_F(InventoryTransactions, TheVendorAndCustomerGivenPaddedOrNotFindTheirRecor
   }
 }
 
+// The shared read-only view of the movements holds the vendor and customer as the movements
+// themselves do, so a condition on either number through it meets the stored row however the
+// number is given (no index holds them: a condition is the one way to search them).
+TEST_F(InventoryTransactions, TheReadOnlyViewMeetsAMovementByItsVendorOrCustomerPaddedOrNot) {
+  transactions->Append();
+  Write({.quantity = 1});
+  Field(u"Vendor")->SetAsString(u"801");
+  Field(u"Customer")->SetAsString(u"500");
+  transactions->Post();
+  const int32_t recordId = Field(u"RecordId")->GetAsInteger();
+
+  TTableINTransLookup& view = database->RegisterLookupTable<TTableINTransLookup>();
+  auto rowsWith = [&](const char16_t* field, const char16_t* number) {
+    view.Filter(view.vqFieldByName(field), Variant::Str(number), Eq, false);
+    view.SetFiltered(true);
+    std::vector<int32_t> ids;
+    for (view.First(); !view.Eof(); view.Next()) {
+      ids.push_back(view.vqFieldByName(u"RecordId")->GetAsInteger());
+    }
+    view.SetFiltered(false);
+    view.ClearFilter();
+    return ids;
+  };
+  struct Search {
+    const char16_t* field;
+    const char16_t* number;
+  };
+  for (const Search& s :
+       {Search{u"Vendor", u"801"}, Search{u"Vendor", u"  801"}, Search{u"Vendor", u"         801"},
+        Search{u"Customer", u"500"}, Search{u"Customer", u"         500"}}) {
+    SCOPED_TRACE(ToUtf8(String(s.field) + u" '" + s.number + u"'"));
+    EXPECT_EQ(rowsWith(s.field, s.number), std::vector<int32_t>{recordId});
+  }
+  EXPECT_TRUE(rowsWith(u"Vendor", u"80").empty());
+}
+
 TEST_F(InventoryTransactions, TheItemRecordNeedsAnOpenTable) {
   TTableINTrans closed;
   closed.SetDatabase(database.get());

@@ -13,6 +13,8 @@
 #include "foundation/amounts.h"
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
+#include "platform/text.h"
+#include "tables/ar/customer_number_links_table.h"
 #include "tables/ar/customer_table.h"
 
 namespace brennic {
@@ -148,6 +150,31 @@ TEST_F(ItemFees, FeesPerUnitFollowTheTariffAndTheCustomer) {
   db.SetGeCtrlNumber(kExtraFee, 0);
   EXPECT_EQ(db.InExtraFeeAmount(u"EXC", u"", date), 0);
   EXPECT_FALSE(db.ItemCodeHasExtraFee(u"EXC"));
+}
+
+// A customer's exemption link is held with the number right-justified, as the customers hold
+// theirs: written with the number given either way, it is found with the number given either way.
+TEST_F(ItemFees, AnExemptionLinkIsFoundWithTheCustomerGivenPaddedOrNot) {
+  TvqDefaultDatabase& db = *database;
+  std::unique_ptr<TTableARCustomNumberLink> links = db.Factory<TTableARCustomNumberLink>();
+  struct Written {
+    const char16_t* given;
+    const char16_t* stored;
+  };
+  for (const Written& w :
+       {Written{u"C7", u"          C7"}, Written{u"         C8", u"          C8"}}) {
+    links->Append();
+    links->vqFieldByName(u"LinkTableId")->SetAsInteger(8448);
+    links->vqFieldByName(u"ARCustNumber")->SetAsString(w.given);
+    links->vqFieldByName(u"ImportCode")->SetAsString(u"2208");
+    links->Post();
+    EXPECT_EQ(links->vqFieldByName(u"ARCustNumber")->GetAsString(), w.stored);
+  }
+  for (const char16_t* given : {u"C7", u" C7", u"          C7", u"C8", u"   C8", u"          C8"}) {
+    SCOPED_TRACE(ToUtf8(String(given)));
+    EXPECT_TRUE(db.ARCustomNumberLinkExists(8448, given, u"22089999"));
+  }
+  EXPECT_FALSE(db.ARCustomNumberLinkExists(8448, u"C", u"22089999"));
 }
 
 TEST_F(ItemFees, ExemptionsAndFeeQuestions) {
