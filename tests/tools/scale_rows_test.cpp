@@ -64,8 +64,8 @@ TEST(ScaleRows, TheCopiesOfATableKeyedByTextKeepItsUniqueKeysApart) {
         std::vector<String> key;
         for (const char16_t* field : t.key) {
           const SampleFieldDef& f = table.Field(field);
-          key.push_back(GetZText(row.data(), static_cast<size_t>(f.offset),
-                                 static_cast<size_t>(f.size)));
+          key.push_back(
+              GetZText(row.data(), static_cast<size_t>(f.offset), static_cast<size_t>(f.size)));
         }
         EXPECT_TRUE(keys.insert(key).second) << ToUtf8(key.back()) << " twice";
       }

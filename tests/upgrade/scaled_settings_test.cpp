@@ -29,7 +29,8 @@ std::vector<std::pair<Record, Record>> KeptRows(const String& tableName) {
   EXPECT_EQ(before.size(), after.size()) << ToUtf8(tableName);
   std::vector<std::pair<Record, Record>> pairs;
   for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-    EXPECT_EQ(IntegerField(table, before[i], u"RecordId"), IntegerField(table, after[i], u"RecordId"));
+    EXPECT_EQ(IntegerField(table, before[i], u"RecordId"),
+              IntegerField(table, after[i], u"RecordId"));
     pairs.emplace_back(before[i], after[i]);
   }
   return pairs;

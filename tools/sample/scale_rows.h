@@ -23,13 +23,13 @@ int ScaleRowCount(const String& tableName, int records);
 // where the table's index 0 numbers its rows, and, where the table has one, its distinct field
 // moved r strides up (a text one tagged "-r"), so that the keys of a round never meet those of
 // another. A copied line names the round's copy of its head and a copied memo the round's copy
-// of its record, when that copy exists. Throws Exception when a listed table has no step rows or rows besides them, or a
-// count runs past the field.
+// of its record, when that copy exists. Throws Exception when a listed table has no step rows or
+// rows besides them, or a count runs past the field.
+void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int records,
+                     RecordImages& rows);
+
 // The fields in which a copy of the table's step rows differs from its step row (its number, the
 // distinct field, the head or record it belongs to); empty for a table without copies.
 std::vector<String> ScaleMovedFields(const String& tableName);
-
-void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int records,
-                     RecordImages& rows);
 
 }  // namespace brennic::sample
