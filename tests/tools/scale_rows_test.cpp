@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "db/record_bytes.h"
+#include "platform/text.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/step_rows.h"
 
@@ -36,6 +41,36 @@ TEST(ScaleRows, EverySizeIsSpreadWholeWithLinesAndHeadsInWholeRounds) {
   }
   EXPECT_GT(ScaleRowCount(u"SOLINE", 1000000), 100000);
   EXPECT_EQ(ScaleRowCount(u"GENUMBER", 1000000), 0);  // ALFA's, not the step rows' company's
+}
+
+// The tables keyed by text (the tax codes by number, the users' settings by key and user): each
+// copy tags its key texts with its round, so no two rows share a unique key at any size.
+TEST(ScaleRows, TheCopiesOfATableKeyedByTextKeepItsUniqueKeysApart) {
+  const struct {
+    const char16_t* table;
+    std::vector<const char16_t*> key;
+  } tables[] = {{u"GETAX", {u"Number"}}, {u"GECTRLU", {u"Key", u"UserId"}}};
+  for (const auto& t : tables) {
+    SCOPED_TRACE(ToUtf8(t.table));
+    const SampleTableDef& table = SampleTable(t.table);
+    RecordImages stepRows;
+    AppendStepRows(t.table, stepRows);
+    for (const int records : {10000, 1000000}) {
+      RecordImages rows = stepRows;
+      AppendScaleRows(t.table, stepRows, records, rows);
+      ASSERT_EQ(rows.size(), stepRows.size() + ScaleRowCount(t.table, records));
+      std::set<std::vector<String>> keys;
+      for (const auto& row : rows) {
+        std::vector<String> key;
+        for (const char16_t* field : t.key) {
+          const SampleFieldDef& f = table.Field(field);
+          key.push_back(
+              GetZText(row.data(), static_cast<size_t>(f.offset), static_cast<size_t>(f.size)));
+        }
+        EXPECT_TRUE(keys.insert(key).second) << ToUtf8(key.back()) << " twice";
+      }
+    }
+  }
 }
 
 }  // namespace

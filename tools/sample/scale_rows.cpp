@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "db/record_bytes.h"
 #include "platform/exception.h"
@@ -17,8 +18,9 @@ namespace {
 struct StepScaleTable {
   const char16_t* name;
   int perMille;  // of the records
-  // Moved up a stride each round: the last field of a key the record manager does not number,
-  // so that the copies of a line and of a memo stay rows of their own.
+  // Moved each round, so that the copies of a row stay rows of their own: the last field of a key
+  // the record manager does not number, an integer moved up a stride, or a text of every unique
+  // key tagged with the round ("ANNA" becomes "ANNA-3").
   const char16_t* distinctField = nullptr;
   // The table of the line's head (through HeadId): a copy belongs to the same round's copy of
   // its head, so that each copied head has the lines of its original.
@@ -31,14 +33,16 @@ struct StepScaleTable {
 
 // The tables the converting steps walk: the sales lines and heads (410, 353, 437, 438), the
 // inventory transactions (252), the serial-number transactions (344, 416, 435), the ledger
-// postings (475, 437), the time-clock stamps (395), the memos (434, 436) and the smaller tables
-// of 437, 258 and 436. Lines and their heads share their parts (PairRounds).
+// postings (475, 437), the time-clock stamps (395), the memos (434, 436), the smaller tables
+// of 437, 258 and 436, and the tax codes (300) and users' settings (461), whose shares the
+// inventory transactions gave up so that every other table keeps its count. Lines and their
+// heads share their parts (PairRounds).
 constexpr StepScaleTable kStepScaleTables[] = {
     {u"SOLINE", 120, u"SequenceNumber", u"SOHEAD"},
     {u"SOPLINE", 100, u"SequenceNumber", u"SOPHEAD"},
     {u"SOHEAD", 30},
     {u"SOPHEAD", 50},
-    {u"INTRANS", 200},
+    {u"INTRANS", 194},
     {u"INSERLTR", 100},
     {u"GLTRANS", 200},
     {u"GETCTRNS", 50},
@@ -53,6 +57,8 @@ constexpr StepScaleTable kStepScaleTables[] = {
     {u"SOPHPRS", 5},
     {u"SOPLPRS", 5, u"SequenceNumber", u"SOPHPRS"},
     {u"APPIHEAD", 10},
+    {u"GETAX", 3, u"Number"},
+    {u"GECTRLU", 3, u"UserId"},
 };
 constexpr int kScalePerMilleTotal = 1000;
 
@@ -88,6 +94,57 @@ const SampleFieldDef* IntegerField(const SampleTableDef& table, const char16_t* 
   }
   return &field;
 }
+
+// How the copies of a round move the distinct field: an integer up round strides (a stride: the
+// power of ten above every step row's value), a text tagged "-round".
+class DistinctMove {
+ public:
+  DistinctMove(const SampleTableDef& table, const char16_t* name, const RecordImages& rows,
+               int64_t rounds) {
+    if (name == nullptr) return;
+    const SampleFieldDef& field = table.Field(name);
+    fField = &field;
+    fText = field.typeCode == 1018;
+    if (!fText) IntegerField(table, name);  // throws for any other form
+    std::vector<int64_t> values;
+    for (const auto& row : rows) {
+      if (fText) {
+        const size_t tagged = Text(row).size() + 1 + std::to_string(rounds).size();
+        if (tagged >= static_cast<size_t>(field.size)) throw TooManyRounds(table);
+      } else {
+        values.push_back(FieldValue(field, row.data()));
+      }
+    }
+    if (fText) return;
+    fStride = StrideAbove(values);
+    if (rounds * fStride > INT32_MAX) throw TooManyRounds(table);
+  }
+
+  const SampleFieldDef* Field() const { return fField; }
+
+  void Apply(std::vector<uint8_t>& row, int64_t round) const {
+    if (fField == nullptr) return;
+    if (fText) {
+      PutZText(row.data(), static_cast<size_t>(fField->offset), static_cast<size_t>(fField->size),
+               Text(row) + u"-" + FromUtf8(std::to_string(round)));
+    } else {
+      SetFieldValue(*fField, row.data(), FieldValue(*fField, row.data()) + round * fStride);
+    }
+  }
+
+ private:
+  String Text(const std::vector<uint8_t>& row) const {
+    return GetZText(row.data(), static_cast<size_t>(fField->offset),
+                    static_cast<size_t>(fField->size));
+  }
+  static Exception TooManyRounds(const SampleTableDef& table) {
+    return Exception(u"scale rows: too many rounds of " + table.tableName);
+  }
+
+  const SampleFieldDef* fField = nullptr;
+  bool fText = false;
+  int64_t fStride = 0;
+};
 
 // Every key but the numbered one must hold the distinct field, or copies would collide.
 void CheckScaleKeys(const SampleTableDef& table, const SampleFieldDef* distinct) {
@@ -238,8 +295,10 @@ void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int 
   if (stepRows.empty()) throw Exception(u"scale rows: " + tableName + u" has no step rows");
   const ScaleTemplates own(tableName, stepRows, records);
   const SampleTableDef& table = *own.table;
-  const SampleFieldDef* distinct = IntegerField(table, scaled->distinctField);
-  CheckScaleKeys(table, distinct);
+  const auto roundSize = static_cast<int64_t>(own.rows.size());
+  const int64_t rounds = own.count / roundSize + 1;
+  const DistinctMove distinct(table, scaled->distinctField, own.rows, rounds);
+  CheckScaleKeys(table, distinct.Field());
   if (own.numbered && rows.size() != stepRows.size()) {
     throw Exception(u"scale rows: " + tableName + u" holds rows besides its step rows");
   }
@@ -254,14 +313,7 @@ void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int 
   const SampleFieldDef* recordTable = scaled->namesRecord ? &table.Field(u"TableId") : nullptr;
   const SampleFieldDef* recordId = scaled->namesRecord ? &table.Field(u"TableRecordId") : nullptr;
   std::map<int32_t, std::optional<ScaleTemplates>> recordsOf;  // by table id
-  std::vector<int64_t> distinctValues;
-  if (distinct) {
-    for (const auto& row : own.rows) distinctValues.push_back(FieldValue(*distinct, row.data()));
-  }
-  const int64_t stride = distinct ? StrideAbove(distinctValues) : 0;
-  const auto roundSize = static_cast<int64_t>(own.rows.size());
-  const int64_t rounds = own.count / roundSize + 1;
-  if ((distinct && rounds * stride > INT32_MAX) || rounds * own.idStride > INT32_MAX) {
+  if (rounds * own.idStride > INT32_MAX) {
     throw Exception(u"scale rows: too many rounds of " + tableName);
   }
   rows.reserve(rows.size() + static_cast<size_t>(own.count));
@@ -271,9 +323,7 @@ void AppendScaleRows(const String& tableName, const RecordImages& stepRows, int 
     const int64_t round = i / roundSize + 1;
     if (own.numbered)
       SetFieldValue(*own.numbered, row.data(), own.ids[place] + round * own.idStride);
-    if (distinct) {
-      SetFieldValue(*distinct, row.data(), FieldValue(*distinct, row.data()) + round * stride);
-    }
+    distinct.Apply(row, round);
     if (headId) {
       const std::optional<int64_t> head = heads->CopyId(FieldValue(*headId, row.data()), round);
       if (head) SetFieldValue(*headId, row.data(), *head);
