@@ -51,12 +51,15 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
     if (!userTransaction_) StartCover();
   }
   if (userTransaction_ && static_cast<int64_t>(redo_.size()) >= limits.maxTransactionRedoBytes) {
+    FlushHeld();  // held entries point into the entries in memory
     SpillRedo();
   }
   if (!held) redoFlushed_ = redo_.size();
   operationRedoStart_ = redo_.size();
   operationStart_ = pending_;
-  guarded_ = userTransaction_ || !unguarded;
+  // A held insert's one possible write is its first, so a failure leaves nothing of it even in a
+  // user transaction; every other write there keeps its savepoint.
+  guarded_ = !unguarded || (userTransaction_ && !held);
   if (guarded_) {
     Exec(Sql::kSavepoint);
   } else {
@@ -85,6 +88,12 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
       return;  // a user transaction fails at its End (TransactionIntact)
     }
     pending_ = operationStart_;
+    if (!guarded_ && userTransaction_) {
+      // Nothing of a held insert is written once it fails; should SQLite ever keep a part of
+      // one, the transaction is given up (End answers it) rather than kept with that part.
+      if (sqlite3_total_changes64(db_) != operationChanges_) AbandonUser();
+      return;
+    }
     if (!guarded_) {
       // Part of it is written and no savepoint can take that back: the bundle goes, and the
       // writes before this one are committed again from their redo entries.
@@ -171,6 +180,12 @@ bool FileConnection::TransactionIntact() const {
 
 void FileConnection::CommitUser() {
   EndRead();
+  try {
+    FlushHeld();
+  } catch (...) {
+    RollbackUser();
+    throw;
+  }
   userTransaction_ = false;
   redo_.clear();
   DropSpill();
@@ -198,10 +213,17 @@ void FileConnection::CommitUser() {
   inTransaction_ = false;
 }
 
+void FileConnection::AbandonUser() {
+  ForgetHeld();
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void FileConnection::RollbackUser() {
   EndRead();
   userTransaction_ = false;
   redo_.clear();
+  ForgetHeld();
+  highestKnown_ = false;
   DropSpill();
   if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
