@@ -391,6 +391,7 @@ class FileConnection {
   bool readOnlyFile_ = false;
   std::vector<sqlite3_stmt*> statements_;
   bool inTransaction_ = false;
+  bool abandoned_ = false;  // the user transaction was given up (AbandonUser): End answers 2
   bool streaming_ = false;
   std::chrono::steady_clock::time_point soleUseCheckedAt_;
   bool guarded_ = true;         // the open operation has its savepoint
@@ -429,7 +430,7 @@ class FileConnection {
   void FinalizeHeldInserts();  // and sizes the held state for meta_'s keys
   void ForgetHeld();
   void FlushHeldInTransaction();
-  void AbandonUser();  // SQLite's transaction rolled back: the session's End answers 2
+  void AbandonUser();  // gives the user transaction up: the session's End answers 2
   void WriteHeld();  // one statement a table; throws EngineError
   std::vector<HeldRow> heldRecords_;
   std::vector<std::vector<HeldKey>> heldKeys_;  // per key

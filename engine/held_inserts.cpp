@@ -298,14 +298,17 @@ void FileConnection::FlushHeldInTransaction() {
     ForgetHeld();
     return;
   }
-  // Not through Exec: its Statement would flush again.
+  // Prepared before the first write, so that taking it back needs no new statement. Not through
+  // Exec: its Statement would flush again.
+  Prepared(Sql::kRollbackTo, 0);
+  Prepared(Sql::kRelease, 0);
   if (!RunPrepared(Sql::kSavepoint)) Fail(kStatusIoError);
   try {
     WriteHeld();
   } catch (const EngineError&) {
-    if (TransactionIntact()) {
-      RunPrepared(Sql::kRollbackTo);
-      RunPrepared(Sql::kRelease);
+    // A part that cannot be taken back gives the transaction up: End answers it.
+    if (TransactionIntact() && !(RunPrepared(Sql::kRollbackTo) && RunPrepared(Sql::kRelease))) {
+      AbandonUser();
     }
     throw;
   }

@@ -40,6 +40,7 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
       throw;
     }
     inTransaction_ = true;
+    abandoned_ = false;
     highestKnown_ = false;
     streaming_ = false;
     pending_ = {};
@@ -175,7 +176,7 @@ RedoExtent FileConnection::SpilledRedo() const {
 }
 
 bool FileConnection::TransactionIntact() const {
-  return !inTransaction_ || !sqlite3_get_autocommit(db_);
+  return !inTransaction_ || (!abandoned_ && !sqlite3_get_autocommit(db_));
 }
 
 void FileConnection::CommitUser() {
@@ -213,8 +214,11 @@ void FileConnection::CommitUser() {
   inTransaction_ = false;
 }
 
+// Even when SQLite cannot roll back now (out of memory): the transaction takes no more writes,
+// its End fails, and RollbackUser tries again.
 void FileConnection::AbandonUser() {
   ForgetHeld();
+  abandoned_ = true;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
@@ -225,10 +229,10 @@ void FileConnection::RollbackUser() {
   ForgetHeld();
   highestKnown_ = false;
   DropSpill();
-  if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  // Also one that a given-up transaction could not roll back then (AbandonUser).
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
+  abandoned_ = false;
   // Positions handed out by the undone work are never handed out again: stale bookmarks to them
   // keep answering 43. Best effort: a failure here only allows the reuse.
   sqlite3_stmt* s = nullptr;

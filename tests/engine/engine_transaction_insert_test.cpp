@@ -3,6 +3,7 @@
 // a flush under a savepoint of its own (before a read, another write, a spill of the redo entries
 // and End). What each way through a transaction leaves, every record compared.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,61 @@ TEST(EngineTransactionInsert, EachWayThroughATransactionLeavesAllOrNoneOfItsInse
     for (const std::string& p : paths) EXPECT_EQ(Stored(p, c.name), Expected(end)) << p;
     writers[0].Stop();
   }
+}
+
+// A flush that fails (SQLite out of memory at each point of it in turn) fails the call that
+// needed it and leaves the transaction as it was: the inserts stay held, later writes go on, and
+// End commits them all. Only a transaction that SQLite gave up answers at its next write and at
+// End, and then nothing of it is kept. SQLite's memory limit needs its memory statistics, which
+// the engine turns off before SQLite starts: so in a process of its own, before the engine's first
+// call.
+TEST(EngineIoErrors, AFlushThatFailsInATransactionLeavesItAsItWas) {
+  if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1) != SQLITE_OK) {
+    GTEST_SKIP() << "SQLite started already in this process";
+  }
+  sqlite3_initialize();
+  std::vector<int32_t> held;  // held whole after kInTransaction: pages new to the flush
+  for (int32_t id = 1000; id < 4000; ++id) held.push_back(id);
+  int failedFlushes = 0, wentOn = 0;
+  for (int64_t room = 0; room < (int64_t{8} << 20); room += 4096) {
+    const std::string trace = "room " + std::to_string(room);
+    EngineTempDir dir;
+    const std::string path = dir.File("F.DAT");
+    Prepare(path);
+    EngineClient w;
+    w.client = MakeClientId('F', 'L', 1);
+    ASSERT_EQ(w.Open(path), 0);
+    ASSERT_EQ(w.Transaction(kOpBeginConcurrentTransaction), 0);
+    ASSERT_EQ(InsertAll(w), 0) << trace;
+    // A first flush prepares its statements: the one below fails in their steps.
+    ASSERT_EQ(w.Get(kOpGetEqual, 0, Int32(1)), 0) << trace;
+    for (int32_t id : held) ASSERT_EQ(w.Write(kOpInsert, Pair(id, ValueFor(id))), 0) << trace;
+    const sqlite3_int64 before = sqlite3_hard_heap_limit64(sqlite3_memory_used() + room);
+    const int16_t read = w.Get(kOpGetGreaterOrEqual, 1, Int32(INT32_MIN));  // flushes
+    sqlite3_hard_heap_limit64(before);
+    if (read == 0) {
+      EXPECT_EQ(w.Transaction(kOpAbortTransaction), 0);
+      w.Stop();
+      break;
+    }
+    ++failedFlushes;
+    const int16_t next = w.Write(kOpInsert, Pair(80, ValueFor(80)));
+    const int16_t end = w.Transaction(kOpEndTransaction);
+    if (next == 0) {
+      ++wentOn;
+      EXPECT_EQ(end, 0) << trace << ": the transaction went on as it was";
+    } else {  // nothing else can refuse 80
+      EXPECT_EQ(next, kStatusIoError) << trace << ": SQLite gave the transaction up";
+      EXPECT_NE(end, 0) << trace;
+    }
+    ASSERT_EQ(w.Close(), 0) << trace;
+    w.Stop();
+    held.push_back(80);
+    EXPECT_EQ(Stored(path, trace), end == 0 ? Expected(true, held) : Expected(false)) << trace;
+    held.pop_back();
+  }
+  EXPECT_GT(failedFlushes, 0);
+  EXPECT_GT(wentOn, 0) << "no flush failed inside a transaction that went on";
 }
 
 // A process killed inside its transaction, its inserts held, leaves none of them; one killed
