@@ -64,7 +64,7 @@
 // When another writer changed the file in between, the kept entries can never be applied and the
 // status stays until the connection closes. Close answers it.
 //
-// Held inserts. Inside a bundle (never a user transaction) an Insert whose every unique key is
+// Held inserts. Inside a bundle or a user transaction an Insert whose every unique key is
 // above the highest value its index holds (HoldInsert: keys arriving in order, as a copy reads
 // them) writes nothing to SQLite yet: its record and key entries stay in the connection
 // (heldRecords_, heldKeys_, pointing into their redo entries) and are written by FlushHeld, each
@@ -85,7 +85,11 @@
 // Statement, BeginOperation of any other write) and before the bundle commits, so every read,
 // of this connection or any other, sees every insert that answered 0. A flush that fails is an
 // unguarded operation that failed after its first write: the bundle is lost and committed again
-// from its redo entries, which hold the held inserts as they hold the rest.
+// from its redo entries, which hold the held inserts as they hold the rest. In a user transaction
+// the flush runs under a savepoint of its own (its failure leaves the transaction as it was and
+// the inserts still held, and the call that wanted the flush answers it), and it comes also before
+// the redo entries in memory are spilled (the held entries point into them) and before End
+// commits; Abort forgets them.
 //
 // Statements are prepared once per connection and reset when the Statement guard that uses them
 // ends.
@@ -246,8 +250,8 @@ class FileConnection {
   sqlite3_stmt* NextInKey(int k, const void* owner, const std::string& key, uint32_t position);
 
   // unguarded: the operation's first write is the only one that can be refused without harm
-  // (see Unguarded operations above); taken only in a bundle. held: the operation is a
-  // HoldInsert; any other flushes the held inserts first. insert: the operation inserts one
+  // (see Unguarded operations above); taken only in a bundle, or for a held insert. held: the
+  // operation is a HoldInsert or HoldRest; any other flushes the held inserts first. insert: the operation inserts one
   // record, so what is known of the unique keys' highest values stays known.
   void BeginOperation(bool unguarded = false, bool held = false, bool insert = false);
   void EndOperation(bool ok, int16_t failure = 0);
@@ -334,8 +338,9 @@ class FileConnection {
   // After unique key k's index took encoding, outside HoldInsert.
   void RaiseHighest(int k, const std::string& encoding);
   bool HasHeld() const { return !heldRecords_.empty(); }
-  // Writes the held inserts. On a failure the bundle is lost (LoseBundle) and committed again
-  // from its redo entries at once (the bundle is then over), or the status is thrown.
+  // Writes the held inserts. On a failure in a bundle the bundle is lost (LoseBundle) and
+  // committed again from its redo entries at once (the bundle is then over), or the status is
+  // thrown; in a user transaction the status is thrown and the transaction is as it was.
   void FlushHeld();
   // A held record or key entry: its bytes are redo_[offset, offset + size).
   struct HeldRow {
@@ -386,6 +391,7 @@ class FileConnection {
   bool readOnlyFile_ = false;
   std::vector<sqlite3_stmt*> statements_;
   bool inTransaction_ = false;
+  bool abandoned_ = false;  // the user transaction was given up (AbandonUser): End answers 2
   bool streaming_ = false;
   std::chrono::steady_clock::time_point soleUseCheckedAt_;
   bool guarded_ = true;         // the open operation has its savepoint
@@ -423,6 +429,9 @@ class FileConnection {
   void RegisterHeldTable();
   void FinalizeHeldInserts();  // and sizes the held state for meta_'s keys
   void ForgetHeld();
+  void FlushHeldInTransaction();
+  void AbandonUser();  // gives the user transaction up: the session's End answers 2
+  void WriteHeld();  // one statement a table; throws EngineError
   std::vector<HeldRow> heldRecords_;
   std::vector<std::vector<HeldKey>> heldKeys_;  // per key
   std::vector<std::string> heldEncodings_;        // of the record CanHoldInsert took

@@ -156,7 +156,7 @@ void FileConnection::RaiseHighest(int k, const std::string& encoding) {
 }
 
 FileConnection::Hold FileConnection::CanHoldInsert(const uint8_t* record) {
-  if (!inTransaction_ || userTransaction_ || stickyStatus_ != 0) return Hold::kNone;
+  if (!inTransaction_ || stickyStatus_ != 0) return Hold::kNone;
   // Offsets into redo_ are 32-bit.
   if (redo_.size() > (uint32_t{1} << 31)) return Hold::kNone;
   const auto& keys = meta_.schema.keys;
@@ -274,6 +274,49 @@ void FileConnection::HoldRest(uint32_t position, const std::string& record,
 
 void FileConnection::FlushHeld() {
   if (heldRecords_.empty()) return;
+  if (userTransaction_) {
+    FlushHeldInTransaction();
+    return;
+  }
+  try {
+    WriteHeld();
+  } catch (const EngineError& e) {
+    // As an unguarded operation that failed after its first write: the bundle goes and is
+    // committed again from its redo entries at once, or its status stays (CheckFailedBundle).
+    LoseBundle(e.status);
+    if (!RecommitLostBundle()) throw;
+    stickyStatus_ = 0;
+    return;
+  }
+  ForgetHeld();
+}
+
+// Under a savepoint of its own: a flush that fails leaves the transaction as it was, its held
+// inserts still held, and the call that wanted it answers the failure.
+void FileConnection::FlushHeldInTransaction() {
+  if (!TransactionIntact()) {  // SQLite gave the transaction up: its End answers that
+    ForgetHeld();
+    return;
+  }
+  // Prepared before the first write, so that taking it back needs no new statement. Not through
+  // Exec: its Statement would flush again.
+  Prepared(Sql::kRollbackTo, 0);
+  Prepared(Sql::kRelease, 0);
+  if (!RunPrepared(Sql::kSavepoint)) Fail(kStatusIoError);
+  try {
+    WriteHeld();
+  } catch (const EngineError&) {
+    // A part that cannot be taken back gives the transaction up: End answers it.
+    if (TransactionIntact() && !(RunPrepared(Sql::kRollbackTo) && RunPrepared(Sql::kRelease))) {
+      AbandonUser();
+    }
+    throw;
+  }
+  RunPrepared(Sql::kRelease);
+  ForgetHeld();
+}
+
+void FileConnection::WriteHeld() {
   auto run = [&](size_t slot, const std::string& sql, const HeldFeed& rows) {
     if (!heldInserts_[slot]) {
       const int rc = sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
@@ -309,16 +352,10 @@ void FileConnection::FlushHeld() {
           "INSERT INTO key_" + std::to_string(k) + "(k, pos) SELECT bytes, pos FROM brennic_held",
           {reinterpret_cast<const char*>(rows.data()), sizeof(HeldKey), rows.size()});
     }
-  } catch (const EngineError& e) {
-    // As an unguarded operation that failed after its first write: the bundle goes and is
-    // committed again from its redo entries at once, or its status stays (CheckFailedBundle).
+  } catch (...) {
     heldFeed_ = {};
-    LoseBundle(e.status);
-    if (!RecommitLostBundle()) throw;
-    stickyStatus_ = 0;
-    return;
+    throw;
   }
-  ForgetHeld();
 }
 
 void FileConnection::ForgetHeld() {

@@ -14,6 +14,9 @@
 // - Inside a transaction nothing is acknowledged as durable before End. A write that fails
 //   answers its status (18 on a full disk) and leaves the transaction as it was; when SQLite gave
 //   up the whole transaction (TransactionIntact), End answers 2 and commits nothing of it.
+//   Inserts that answered 0 may still be held (file_connection.h): the flush that writes them is
+//   then the write that fails, answered by the call that needed it (a read, another write, End),
+//   and it too leaves the transaction as it was or, when it cannot be taken back, gives it up.
 // - End's answer says what the files will hold. A failure before the log is synced rolls every
 //   file back and End answers it. After it, a failure of the first file's commit removes the log
 //   again (nothing of the transaction is kept) and End answers it; once a file has committed, or

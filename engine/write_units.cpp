@@ -40,6 +40,7 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
       throw;
     }
     inTransaction_ = true;
+    abandoned_ = false;
     highestKnown_ = false;
     streaming_ = false;
     pending_ = {};
@@ -51,12 +52,15 @@ void FileConnection::BeginOperation(bool unguarded, bool held, bool insert) {
     if (!userTransaction_) StartCover();
   }
   if (userTransaction_ && static_cast<int64_t>(redo_.size()) >= limits.maxTransactionRedoBytes) {
+    FlushHeld();  // held entries point into the entries in memory
     SpillRedo();
   }
   if (!held) redoFlushed_ = redo_.size();
   operationRedoStart_ = redo_.size();
   operationStart_ = pending_;
-  guarded_ = userTransaction_ || !unguarded;
+  // A held insert's one possible write is its first, so a failure leaves nothing of it even in a
+  // user transaction; every other write there keeps its savepoint.
+  guarded_ = !unguarded || (userTransaction_ && !held);
   if (guarded_) {
     Exec(Sql::kSavepoint);
   } else {
@@ -85,6 +89,12 @@ void FileConnection::EndOperation(bool ok, int16_t failure) {
       return;  // a user transaction fails at its End (TransactionIntact)
     }
     pending_ = operationStart_;
+    if (!guarded_ && userTransaction_) {
+      // Nothing of a held insert is written once it fails; should SQLite ever keep a part of
+      // one, the transaction is given up (End answers it) rather than kept with that part.
+      if (sqlite3_total_changes64(db_) != operationChanges_) AbandonUser();
+      return;
+    }
     if (!guarded_) {
       // Part of it is written and no savepoint can take that back: the bundle goes, and the
       // writes before this one are committed again from their redo entries.
@@ -166,11 +176,17 @@ RedoExtent FileConnection::SpilledRedo() const {
 }
 
 bool FileConnection::TransactionIntact() const {
-  return !inTransaction_ || !sqlite3_get_autocommit(db_);
+  return !inTransaction_ || (!abandoned_ && !sqlite3_get_autocommit(db_));
 }
 
 void FileConnection::CommitUser() {
   EndRead();
+  try {
+    FlushHeld();
+  } catch (...) {
+    RollbackUser();
+    throw;
+  }
   userTransaction_ = false;
   redo_.clear();
   DropSpill();
@@ -198,15 +214,25 @@ void FileConnection::CommitUser() {
   inTransaction_ = false;
 }
 
+// Even when SQLite cannot roll back now (out of memory): the transaction takes no more writes,
+// its End fails, and RollbackUser tries again.
+void FileConnection::AbandonUser() {
+  ForgetHeld();
+  abandoned_ = true;
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void FileConnection::RollbackUser() {
   EndRead();
   userTransaction_ = false;
   redo_.clear();
+  ForgetHeld();
+  highestKnown_ = false;
   DropSpill();
-  if (inTransaction_ && !sqlite3_get_autocommit(db_)) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
+  // Also one that a given-up transaction could not roll back then (AbandonUser).
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
+  abandoned_ = false;
   // Positions handed out by the undone work are never handed out again: stale bookmarks to them
   // keep answering 43. Best effort: a failure here only allows the reuse.
   sqlite3_stmt* s = nullptr;
