@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "engine/failed_reads.h"
 #include "engine/fault_points.h"
 
 namespace brennic::engine {
@@ -44,8 +45,10 @@ bool Room(sqlite3_file* f, sqlite3_int64 end) {
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
-  if (ReadFaultPoint() != 0) return SQLITE_IOERR_READ;
-  return Real(f)->pMethods->xRead(Real(f), p, n, at);
+  int rc = ReadFaultPoint() != 0 ? SQLITE_IOERR_READ : Real(f)->pMethods->xRead(Real(f), p, n, at);
+  // A short read is how the default layer answers a read past the end, not a failure.
+  if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) NoteFailedDeviceRead();
+  return rc;
 }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
   if (int rc = Injected(SQLITE_IOERR_WRITE)) return rc;

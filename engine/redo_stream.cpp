@@ -7,6 +7,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/failed_reads.h"
 #include "engine/fault_points.h"
 
 namespace brennic::engine {
@@ -24,9 +25,12 @@ bool RedoStream::Fill() {
   if (left > 0) {
     if (buffer_.empty()) buffer_.resize(kBufferBytes);
     const size_t n = static_cast<size_t>(std::min<int64_t>(left, kBufferBytes));
-    if (ReadFaultPoint() != 0) Fail(kStatusIoError);
-    const ssize_t r = ::pread(extent_.fd, buffer_.data(), n, fileAt_);
-    if (r < 0) Fail(kStatusIoError);
+    const ssize_t r =
+        ReadFaultPoint() != 0 ? -1 : ::pread(extent_.fd, buffer_.data(), n, fileAt_);
+    if (r < 0) {
+      NoteFailedDeviceRead();
+      Fail(kStatusIoError);
+    }
     if (r == 0) return ok_ = false;  // shorter than it should be
     fileAt_ += r;
     at_ = buffer_.data();

@@ -5,6 +5,7 @@
 
 #include "db/owner_name_hash.h"
 #include "documents/edoc/edocument_settings.h"
+#include "engine/failed_reads.h"
 #include "engine/lock_file.h"
 #include "foundation/date_texts.h"
 #include "foundation/installation_secrets.h"
@@ -122,6 +123,7 @@ int32_t TBrennicProgram::BrennicMain() {
   // No customer store of a step copies into another company: that company may not be in the new
   // layout yet, and its own steps make the same change.
   const CustomerCopyGuard noCustomerCopies;
+  const int64_t failedReadsAtStart = engine::FailedDeviceReads();
   if (!ParseStartup()) {
     if (!fStartupRefused) {
       for (const String& line : UsageLines(fProgramFileName)) fConsole.WriteLine(line);
@@ -149,6 +151,7 @@ int32_t TBrennicProgram::BrennicMain() {
   }
   ProcessCompanies();
   MakeWritesDurableAtEnd();
+  ReportReadsTheDiskFailed(failedReadsAtStart);
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   try {
     WriteRunLog();

@@ -74,6 +74,12 @@ class TBrennicProgram {
   // A stop requested by a signal: the line that says so, once, and exit code -1.
   void ReportStop();
   void MakeWritesDurableAtEnd();
+  // Exit code -1 when the disk failed a read since failedReadsAtStart, even one the record
+  // manager got over.
+  void ReportReadsTheDiskFailed(int64_t failedReadsAtStart);
+  // A line of the run's end: the run log and the console (unless silent), standard error, and
+  // exit code -1.
+  void ReportEndError(const String& line);
   void RunCompanyAction(class TUpgradeCompany& company, const String& name);
   void ShowTableVersions(TUpgradeCompany& company, const String& name);
   void RunSingleFileActions(TUpgradeCompany& company, const String& name);

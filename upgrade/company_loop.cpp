@@ -5,6 +5,7 @@
 
 #include "db/table_field_manager.h"
 #include "db/table_registry.h"
+#include "engine/failed_reads.h"
 #include "foundation/date_texts.h"
 #include "foundation/paths_manager.h"
 #include "foundation/selection_texts.h"
@@ -170,14 +171,27 @@ void TBrennicProgram::MakeWritesDurableAtEnd() {
   try {
     fServices.MakeWritesDurable();
   } catch (const Exception& error) {
-    const String line = u"Error:" + error.Message();
-    if (!fState.SilentLog) {
-      fRunLog.Add(line);
-      fConsole.WriteLine(line);
-    }
-    fConsole.WriteError(line);
-    fExitCode = -1;
+    ReportEndError(u"Error:" + error.Message());
   }
+}
+
+// The record manager gets over a read that the disk failed inside a commit (it commits the
+// writes again from what it kept), so no call of the run answered an error; but the disk did
+// fail, and a run that met that must not end as if it had not.
+void TBrennicProgram::ReportReadsTheDiskFailed(int64_t failedReadsAtStart) {
+  if (fExitCode != 0 || engine::FailedDeviceReads() == failedReadsAtStart) return;
+  ReportEndError(
+      u"Error:The disk failed a read during this run. Every write that was made is kept, but the "
+      u"disk should be checked before the next run.");
+}
+
+void TBrennicProgram::ReportEndError(const String& line) {
+  if (!fState.SilentLog) {
+    fRunLog.Add(line);
+    fConsole.WriteLine(line);
+  }
+  fConsole.WriteError(line);
+  fExitCode = -1;
 }
 
 void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& name) {

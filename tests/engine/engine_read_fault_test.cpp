@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine_codes.h"
+#include "engine/failed_reads.h"
 #include "engine/fault_points.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -41,6 +42,7 @@ struct Answers {
   int16_t insert = -1;
   int16_t close = -1;
   bool wrongAnswer = false;  // a status other than 0/2 (9 at the end of a walk), or a wrong record
+  bool answeredTheError = false;  // some call answered 2
   std::string calls;         // what each call answered, for the failure message
 };
 
@@ -52,11 +54,13 @@ Answers RunCalls(const std::string& path) {
   a.calls += " open " + std::to_string(a.open);
   if (a.open != 0) {
     a.wrongAnswer = a.open != kStatusIoError;
+    a.answeredTheError = a.open == kStatusIoError;
     return a;
   }
   const int16_t equal = c.Get(kOpGetEqual, 0, Int32(7));
   a.calls += " get " + std::to_string(equal);
   a.wrongAnswer |= equal != 0 && equal != kStatusIoError;
+  a.answeredTheError |= equal == kStatusIoError;
   if (equal == 0 && IdIn(c) != 7) a.wrongAnswer = true;
   // A walk along the key meets every record in order, or ends with the error; an end of file
   // before the last record would tell the caller that there are no more.
@@ -66,6 +70,7 @@ Answers RunCalls(const std::string& path) {
     if (st != 0) {
       a.calls += " walk " + std::to_string(st) + " at " + std::to_string(expected);
       a.wrongAnswer |= st == kStatusEndOfFile ? expected != kRecords + 1 : st != kStatusIoError;
+      a.answeredTheError |= st == kStatusIoError;
       break;
     }
     if (IdIn(c) != expected++) a.wrongAnswer = true;
@@ -75,6 +80,7 @@ Answers RunCalls(const std::string& path) {
   a.wrongAnswer |= a.insert != 0 && a.insert != kStatusIoError;
   a.close = c.Close();
   a.calls += " close " + std::to_string(a.close);
+  a.answeredTheError |= a.insert == kStatusIoError || a.close == kStatusIoError;
   c.Stop();
   return a;
 }
@@ -114,9 +120,12 @@ TEST_F(EngineReadFaults, AReadThatFailsAtOpenIsAnsweredNotTakenForReadOnly) {
   EXPECT_EQ(c.Stop(), 0);
 }
 
+// Every read that fails is counted for the program too (FailedDeviceReads), also one the calls
+// never answer because the engine got over it: a bundle committed again after its commit met it.
 TEST_F(EngineReadFaults, EveryReadThatFailsIsAnsweredAndNothingIsLost) {
   for (const bool persistent : {false, true}) {
     bool completed = false;
+    int gotOverUnanswered = 0;
     for (int nth = 1; nth <= 200 && !completed; ++nth) {
       const std::string trace =
           std::string(persistent ? "reads fail from read " : "read fails once at read ") +
@@ -125,12 +134,17 @@ TEST_F(EngineReadFaults, EveryReadThatFailsIsAnsweredAndNothingIsLost) {
       EngineTempDir dir;
       const std::string path = FreshCopy(dir);
       Answers a;
+      const int64_t failedBefore = FailedDeviceReads();
       {
         ArmedReads armed(nth, persistent);
         a = RunCalls(path);
         completed = !ReadFaultFired();
       }
       EXPECT_FALSE(a.wrongAnswer) << a.calls;
+      if (!completed) {
+        EXPECT_GT(FailedDeviceReads(), failedBefore) << "a failed read went uncounted" << a.calls;
+        if (!a.answeredTheError) ++gotOverUnanswered;
+      }
       if (completed) {
         EXPECT_EQ(a.open, 0);
         EXPECT_EQ(a.insert, 0);
@@ -143,6 +157,7 @@ TEST_F(EngineReadFaults, EveryReadThatFailsIsAnsweredAndNothingIsLost) {
       if (HasFailure()) return;
     }
     EXPECT_TRUE(completed) << "the calls end within the bound";
+    if (!persistent) EXPECT_GT(gotOverUnanswered, 0) << "no read was got over unanswered";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "upgrade/fake_company.h"
 
 #include "db/database_error.h"
+#include "engine/failed_reads.h"
 
 #include "platform/numbers.h"
 #include "upgrade/steps/step_catalogue.h"
@@ -132,6 +133,8 @@ std::unique_ptr<TUpgradeCompany> FakeServices::OpenCompany(const TCompanyOpenPar
 void FakeServices::MakeWritesDurable() {
   ++durableCalls;
   if (!durableFailure.empty()) throw Exception(durableFailure);
+  // As the record manager's own layer counts a read the disk failed in a commit it got over.
+  if (diskFailsAReadGotOver) engine::NoteFailedDeviceRead();
 }
 
 }  // namespace brennic::test

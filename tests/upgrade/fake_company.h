@@ -94,6 +94,9 @@ class FakeServices : public TUpgradeServices {
   void MakeWritesDurable() override;
   TCompanyOpenParams lastParams;
   String durableFailure;
+  // MakeWritesDurable meets a read that the disk fails and the record manager gets over: the
+  // call answers nothing of it.
+  bool diskFailsAReadGotOver = false;
   int durableCalls = 0;
 };
 

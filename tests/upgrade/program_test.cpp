@@ -149,6 +149,29 @@ TEST(Program, WritesThatCannotBeKeptAtTheEndFailTheRun) {
   EXPECT_TRUE(log.back().starts_with(u"End:")) << ToUtf8(log.back());
 }
 
+// The record manager gets over a read the disk failed inside a commit, and no call answers it;
+// the run still ends with an error, so that nobody takes a failing disk's run for a clean one.
+TEST(Program, ARunWhoseDiskFailedAReadEndsWithAnErrorThoughEveryCallAnswered0) {
+  ProgramFixture f;
+  f.AddCompany(u"ABC");
+  f.services.diskFailsAReadGotOver = true;
+  EXPECT_EQ(f.Run({}), -1);
+  const String line =
+      u"Error:The disk failed a read during this run. Every write that was made is kept, but the "
+      u"disk should be checked before the next run.";
+  EXPECT_EQ(f.console.err, line + u"\n");
+  std::vector<String> log = f.LogLines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], line);
+  EXPECT_TRUE(log.back().starts_with(u"End:")) << ToUtf8(log.back());
+
+  // Only a read failed during the run counts: the next run meets none.
+  f.services.diskFailsAReadGotOver = false;
+  f.console.err.clear();
+  EXPECT_EQ(f.Run({}), 0);
+  EXPECT_EQ(f.console.err, u"");
+}
+
 TEST(Program, SilentLogKeepsOnlyStartEndAndSkippedButErrorsReachStandardError) {
   ProgramFixture f;
   f.AddCompany(u"ABC");

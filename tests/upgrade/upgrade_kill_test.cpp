@@ -373,8 +373,8 @@ TEST_F(UpgradeInterrupted, AFailingDeviceThenRunAgain) {
 }
 
 // A read that fails once (a sector read again succeeds), and a device that cannot read from some
-// moment on: the run ends with an error, never as if a table were empty or missing, and the next
-// run completes it (or the record manager got over the read, see InterruptAt).
+// moment on: the run ends with an error, never as if a table were empty or missing, also when the
+// record manager got over the read; and the next run completes it.
 TEST_F(UpgradeInterrupted, AReadThatFailsOnceThenRunAgain) {
   FailAReadAtSeededMoments(false, 31, [](int code) {
     EXPECT_TRUE(code == 0xFF || code == -SIGKILL) << "a run that met a failed read ended " << code;
