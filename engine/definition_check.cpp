@@ -29,19 +29,24 @@ bool Query(sqlite3* db, const std::string& sql, int64_t* out, int columns) {
   return ok;
 }
 
-bool KeyTablesMatch(sqlite3* db, int64_t keyCount) {
-  int64_t tables = 0;
-  if (!Query(db,
-             "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name GLOB 'key_[0-9]*'",
-             &tables, 1) ||
-      tables != keyCount) {
-    return false;
-  }
-  for (int64_t k = 0; k < keyCount; ++k) {
-    int64_t unused[2];
-    if (!Query(db, "SELECT k, pos FROM key_" + std::to_string(k) + " LIMIT 0", unused, 0)) {
+// Each key table's columns come from the schema SQLite has already read, without a statement
+// (parsing one per key was most of what an open's check cost).
+bool HasKeyColumns(sqlite3* db, const std::string& table) {
+  for (const char* column : {"k", "pos"}) {
+    if (sqlite3_table_column_metadata(db, "main", table.c_str(), column, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK) {
       return false;
     }
+  }
+  return true;
+}
+
+// Exactly key_0 .. key_<keyCount - 1>, each with its two columns; tables: how many bear such a
+// name.
+bool KeyTablesMatch(sqlite3* db, int64_t keyCount, int64_t tables) {
+  if (tables != keyCount) return false;
+  for (int64_t k = 0; k < keyCount; ++k) {
+    if (!HasKeyColumns(db, "key_" + std::to_string(k))) return false;
   }
   return true;
 }
@@ -55,21 +60,23 @@ bool DefinitionHolds(sqlite3* db, const StoredDefinition& d) {
   if (d.nextPosition < 1 || d.nextPosition > kMaxPosition + 1) return false;
   if (d.recordCount < 0 || d.recordCount >= d.nextPosition) return false;
   // Positions are distinct, at least 1 and below the next one, and the count matches whether
-  // there are any.
-  int64_t range[3];
-  if (!Query(db, "SELECT min(pos), max(pos), count(ver) + count(data) FROM "
-                 "(SELECT pos, ver, data FROM records ORDER BY pos LIMIT 1)",
-             range, 3)) {
+  // there are any. One statement: the first position, the columns of its row that hold a value,
+  // the last position, and how many tables bear a key table's name.
+  int64_t range[4];
+  if (!Query(db,
+             "SELECT min(pos), count(ver) + count(data), (SELECT max(pos) FROM records),"
+             " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name GLOB 'key_[0-9]*')"
+             " FROM (SELECT pos, ver, data FROM records ORDER BY pos LIMIT 1)",
+             range, 4)) {
     return false;
   }
-  int64_t last = 0;
-  if (!Query(db, "SELECT max(pos) FROM records", &last, 1)) return false;
-  const bool empty = range[2] == 0;
+  const int64_t first = range[0], last = range[2];
+  const bool empty = range[1] == 0;
   if (empty != (d.recordCount == 0)) return false;
-  if (!empty && (range[0] < 1 || last >= d.nextPosition || d.recordCount > last - range[0] + 1)) {
+  if (!empty && (first < 1 || last >= d.nextPosition || d.recordCount > last - first + 1)) {
     return false;
   }
-  return KeyTablesMatch(db, d.keyCount);
+  return KeyTablesMatch(db, d.keyCount, range[3]);
 }
 
 }  // namespace brennic::engine

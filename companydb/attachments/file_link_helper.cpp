@@ -103,6 +103,7 @@ TFileLinkHelper::~TFileLinkHelper() = default;
 void TFileLinkHelper::SetDatabase(TvqDefaultDatabase* aDatabase) {
   fDatabase = aDatabase;
   fTableGeFileLinkLookup.reset();
+  fOwnerTables.clear();
 }
 
 TvqDefaultDatabase& TFileLinkHelper::UsedDatabase() const {
@@ -132,13 +133,24 @@ int32_t TFileLinkHelper::ContentHolder(int32_t fileLinkId, int32_t firstDataLink
   return holder;
 }
 
+// An open of the owner's table cost more than the rest of a save; every check is a get of its
+// own, so a kept table answers as a new one would.
+TvqTable* TFileLinkHelper::OwnerTable(int32_t tableID) const {
+  std::unique_ptr<TvqTable>& kept = fOwnerTables[tableID];
+  if (!kept) {
+    const TableClassInfo* info = TableClassForTableId(tableID);
+    if (info == nullptr || info->create == nullptr) return nullptr;
+    kept = OpenOwnerTable(*info, UsedDatabase());
+  }
+  return kept.get();
+}
+
 void TFileLinkHelper::CheckOwnerRecord(int32_t tableID, int32_t tableRecordID, int32_t miscId,
                                        TDateTime tableRecordCreated) const {
-  const TableClassInfo* info = TableClassForTableId(tableID);
-  if (info == nullptr || info->create == nullptr) return;
-  const std::unique_ptr<TvqTable> owner = OpenOwnerTable(*info, UsedDatabase());
+  TvqTable* const owner = OwnerTable(tableID);
+  if (owner == nullptr) return;
   const bool byLine =
-      dynamic_cast<BaseLineTable*>(owner.get()) != nullptr || tableID == IDTABLEGLBANKTRANSACTIONS;
+      dynamic_cast<BaseLineTable*>(owner) != nullptr || tableID == IDTABLEGLBANKTRANSACTIONS;
   if (byLine) {
     if (!owner->Findkey({Int(tableRecordID), Int(miscId)})) {
       Raise(u"Færsla með auðkennið %s, %s er ekki til í töflu með auðkennið %s",

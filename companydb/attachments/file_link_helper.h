@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "companydb/attachments/file_link_list.h"
@@ -142,6 +143,10 @@ class TFileLinkHelper {
   TvqTable& LookupLinks();
   // The link holding the content of the link whose FileDataLink is firstDataLink.
   int32_t ContentHolder(int32_t fileLinkId, int32_t firstDataLink);
+  // The open table of the class with that table id, kept for the helper's later checks (a run of
+  // saves, as an upgrade step makes, checks one owner table each time); nullptr for an id of no
+  // class.
+  TvqTable* OwnerTable(int32_t tableID) const;
   void CheckOwnerRecord(int32_t tableID, int32_t tableRecordID, int32_t miscId,
                         TDateTime tableRecordCreated) const;
   void CheckLinkedRecord(int32_t tableID, int32_t tableRecordID,
@@ -163,6 +168,7 @@ class TFileLinkHelper {
 
   TvqDefaultDatabase* fDatabase;
   std::unique_ptr<TvqTable> fTableGeFileLinkLookup;
+  mutable std::map<int32_t, std::unique_ptr<TvqTable>> fOwnerTables;
   std::unique_ptr<TvqZipMaster> fZipMaster;
   String fZipErrorMessage;
   String fWorkFolderName;

@@ -120,6 +120,25 @@ TEST_F(FileLinkHelperSave, RefusalsWriteNothing) {
   }
 }
 
+// The helper keeps the owner's table open between saves: an owner made or removed by another
+// table object since the last save is seen by the next one.
+TEST_F(FileLinkHelperSave, EachSaveFindsTheOwnersAsTheyAreNow) {
+  EXPECT_GT(Run(Save{}), 0);
+  const int32_t later = NewOwner();
+  Save toLater;
+  toLater.TableRecordID = later;
+  EXPECT_GT(Run(toLater), 0);
+  TvqTable& folders = tables::GeFilePathTable(alfa.db);
+  folders.SetIndexNumber(0);
+  folders.CancelRange();
+  ASSERT_TRUE(folders.Findkey({Variant::Integer(later)}));
+  folders.Delete();
+  ExpectRaises([&] { Run(toLater); },
+               u"Færsla með auðkennið " + IntToStr(later) +
+                   u" er ekki til í töflu með auðkennið 10295");
+  EXPECT_GT(Run(Save{}), 0);
+}
+
 TEST_F(FileLinkHelperSave, DuplicatesAreRefusedOnlyWhenAsked) {
   Save save;
   save.NoDuplicates = true;

@@ -99,6 +99,7 @@ TEST_F(EngineDamagedFileTest, ADefinitionThatCannotHoldOpensWith30) {
       {"a key table without its rows' column",
        "DROP TABLE key_1; CREATE TABLE key_1(k BLOB PRIMARY KEY) WITHOUT ROWID"},
       {"a missing key table", "DROP TABLE key_1"},
+      {"a key table under another spelling of its number", "ALTER TABLE key_1 RENAME TO key_01"},
       {"a missing meta column", "ALTER TABLE meta DROP COLUMN change_count"},
       {"a missing record column", "ALTER TABLE records DROP COLUMN ver"},
   };
