@@ -35,6 +35,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
 
 namespace brennic {
@@ -52,7 +53,8 @@ using test::TestInstallation;
 // the record manager's timed commits, so a moment near the end may lie past a run's last call).
 // commitPoints: for each transaction that committed through the redo log, in order, the write
 // points passed once its log was synced (its commit point) and once its files had committed, so
-// that a test can place faults inside a chosen transaction.
+// that a test can place faults inside a chosen transaction; betweenParts: the times it passed
+// between the parts of a transaction over two folders.
 // gotOver: after the fault fired, the record manager committed again the writes of a bundle whose
 // commit it had failed, or finished a file whose commit failed from its transaction's synced log
 // (a passing fault that leaves nothing to answer).
@@ -60,9 +62,11 @@ struct PointsPassed {
   int io = 0;    // writes, syncs, truncates, renames, deletes
   int read = 0;  // reads
   std::vector<int> commitPoints;  // synced, committed, synced, committed, ...
+  int betweenParts = 0;
 };
 
 std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
+int childBetweenParts = 0;
 // In the child: the record manager committed again the writes of a bundle whose commit had failed,
 // or finished a file from its transaction's log, after the armed fault fired.
 bool childGotOverFault = false;
@@ -72,6 +76,7 @@ void NoteFaultPoint(engine::Fault fault) {
       childCommitPoints) {
     childCommitPoints->push_back(engine::IoFaultPointsPassed());
   }
+  if (fault == engine::Fault::kBetweenRedoParts) ++childBetweenParts;
   if ((fault == engine::Fault::kBundleRecommitted || fault == engine::Fault::kFinishedFromLog) &&
       (engine::IoFaultFired() || engine::ReadFaultFired())) {
     childGotOverFault = true;
@@ -106,15 +111,15 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
       code = 2;
     }
     const bool firedHere = engine::IoFaultFired() || engine::ReadFaultFired();
-    const int report[4] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
+    const int report[5] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
                            firedHere ? (childGotOverFault ? 2 : 1) : 0,
-                           static_cast<int>(commitPoints.size())};
+                           static_cast<int>(commitPoints.size()), childBetweenParts};
     (void)!::write(channel[1], report, sizeof report);
     for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
     ::_exit(code);
   }
   ::close(channel[1]);
-  int report[4] = {0, 0, 1, 0};  // a child killed by its fault tells nothing: it fired
+  int report[5] = {0, 0, 1, 0, 0};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
   std::vector<int> commitPoints(told ? static_cast<size_t>(report[3]) : 0);
   for (int& point : commitPoints) {
@@ -123,11 +128,19 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (pointsPassed && told) *pointsPassed = {report[0], report[1], std::move(commitPoints)};
+  if (pointsPassed && told) {
+    *pointsPassed = {report[0], report[1], std::move(commitPoints), report[4]};
+  }
   if (fired) *fired = report[2] != 0;
   if (gotOver) *gotOver = report[2] == 2;
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);
+}
+
+// A counting run: the seam is armed with faults it never reaches, so it counts its points.
+void ArmFaultsNeverReached() {
+  engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false);
+  engine::ArmReadFault(INT_MAX, false);
 }
 
 // The program's run log beside the ini file.
@@ -149,7 +162,7 @@ class UpgradeInterrupted : public ::testing::Test {
     const String counted = test::SharedSampleFolder("interrupted-counting-run", WriteCountingRun);
     std::istringstream told(test::ReadBytes(counted + u"points"));
     size_t commitPoints = 0;
-    told >> points.io >> points.read >> commitPoints;
+    told >> points.io >> points.read >> points.betweenParts >> commitPoints;
     points.commitPoints.resize(commitPoints);
     for (int& point : points.commitPoints) told >> point;
     ASSERT_TRUE(told) << "the counting run's points do not read back";
@@ -159,25 +172,19 @@ class UpgradeInterrupted : public ::testing::Test {
         counted + u"installation/", test::SharedSampleInstallation().Plan());
     expected = new InstallationImage(ImageOf(clean));
   }
-  // Counting run: the seam is armed with faults it never reaches, so it counts its points. Its
-  // installation goes to root + "installation/", its points to root + "points".
+  // Counting run: its installation goes to root + "installation/", its points to root + "points".
   static void WriteCountingRun(const String& root) {
     const TestInstallation clean = test::CopyOfSharedSampleInstallation();
     PointsPassed counted;
-    const int code = RunProgram(
-        clean,
-        [] {
-          engine::ArmIoFault(engine::IoFault::kCrash, INT_MAX, false);
-          engine::ArmReadFault(INT_MAX, false);
-        },
-        &counted);
+    const int code = RunProgram(clean, ArmFaultsNeverReached, &counted);
     if (code != 0) {
       throw std::runtime_error("the uninterrupted run failed (" + std::to_string(code) + "):\n" +
                                RunLog(clean));
     }
     clean.CopyFilesTo(root + u"installation");
     std::ostringstream text;
-    text << counted.io << ' ' << counted.read << ' ' << counted.commitPoints.size();
+    text << counted.io << ' ' << counted.read << ' ' << counted.betweenParts << ' '
+         << counted.commitPoints.size();
     for (const int point : counted.commitPoints) text << ' ' << point;
     test::WriteBytes(root + u"points", text.str());
   }
@@ -334,26 +341,24 @@ TEST_F(UpgradeInterrupted, KilledInsideTheBigStepsOfALargeCompanyThenRunAgain) {
 // Killed between the parts of each transaction over two folders, then run again: a company's
 // part and SYSTEM's (steps 294 and 468 store their version with the company's part and rewrite
 // UBLHEADS and USERS in SYSTEM), whichever folder's part the record manager writes first. The
-// moments are those of a run of the test's own, each noted by a byte in a tally file.
-std::string tallyFile;
-void TallyBetweenParts(engine::Fault fault) {
-  if (fault != engine::Fault::kBetweenRedoParts) return;
-  const std::string tally = test::ReadBytes(FromAnsi(tallyFile));
-  test::WriteBytes(FromAnsi(tallyFile), tally + "x");
-}
-
+// moments are those of an uninterrupted run of the test's own, which the others must equal. ALFA
+// (the synchronisation's cases) is left out: the other companies' run passes between parts as
+// often as the whole sample's counting run (six times, where ALFA alone passes three and FORN
+// alone five).
 TEST_F(UpgradeInterrupted, KilledBetweenThePartsOfATransactionOverTwoFoldersThenRunAgain) {
-  const TestInstallation counting = TestInstallation::CopyOf(test::SharedSampleInstallation());
-  tallyFile = ToAnsi(counting.Root()) + "between-parts.out";  // a run's file: never compared
-  test::WriteBytes(FromAnsi(tallyFile), "");
-  ASSERT_EQ(RunProgram(counting, [] { engine::SetFaultPointNotice(&TallyBetweenParts); }), 0)
-      << RunLog(counting);
-  const int between = static_cast<int>(test::ReadBytes(FromAnsi(tallyFile)).size());
+  const TestInstallation source(
+      test::SampleOfCompanies({u"BETA", u"GAMMA", u"DELTAEPSI", u"FORN", u"SKILA", u"ANSKILA"}));
+  const TestInstallation counting = TestInstallation::CopyOf(source);
+  PointsPassed counted;
+  ASSERT_EQ(RunProgram(counting, ArmFaultsNeverReached, &counted), 0) << RunLog(counting);
+  const int between = counted.betweenParts;
   ASSERT_GE(between, 2) << "steps 294 and 468 at least";
+  EXPECT_EQ(between, points.betweenParts) << "fewer moments than a run of the whole sample";
+  const InstallationImage uninterrupted = ImageOf(counting);
   std::vector<int> moments;
   for (int moment = 1; moment <= between; ++moment) moments.push_back(moment);
   InterruptAt(
-      test::SharedSampleInstallation(), *expected, between, moments,
+      source, uninterrupted, between, moments,
       [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); }, true,
       [](int code) { EXPECT_EQ(code, -SIGKILL); });
 }
