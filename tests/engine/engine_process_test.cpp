@@ -294,6 +294,24 @@ void ChildWaiter() {
   ::_exit(0);
 }
 
+// Holds a read of ENGINE_FILE begun before the other process's insert there (record 100 not
+// found yet), then, once ENGINE_GO exists, locks record 1 of ENGINE_LOCK_FILE without waiting
+// and looks for record 100 again; the two statuses go to ENGINE_RESULT.
+void ChildLockReader() {
+  EngineClient x;
+  EngineClient y;
+  x.client = y.client = MakeClientId('C', 'K', 1);
+  if (x.Open(Env("ENGINE_FILE")) != 0 || y.Open(Env("ENGINE_LOCK_FILE")) != 0) ::_exit(2);
+  if (x.Get(kOpGetEqual, 0, Int32(100)) != kStatusKeyNotFound) ::_exit(3);
+  ::close(::open(Env("ENGINE_READY").c_str(), O_CREAT | O_WRONLY, 0644));
+  if (!WaitForFile(Env("ENGINE_GO"))) ::_exit(4);
+  const int16_t locked = y.Get(kOpGetEqual + kBiasSingleNoWait, 0, Int32(1));
+  const int16_t found = x.Get(kOpGetEqual, 0, Int32(100));
+  WriteBytes(FromAnsi(Env("ENGINE_RESULT")),
+             "lock " + std::to_string(locked) + " found " + std::to_string(found));
+  ::_exit(0);
+}
+
 TEST(EngineChild, Run) {
   const std::string role = Env("ENGINE_ROLE");
   if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
@@ -308,6 +326,7 @@ TEST(EngineChild, Run) {
   if (role == "stream") ChildStream();
   if (role == "waiter") ChildWaiter();
   if (role == "pending") ChildPending();
+  if (role == "lock-reader") ChildLockReader();
   ::_exit(100);
 }
 
@@ -621,6 +640,36 @@ TEST_F(EngineProcessTest, ALockEndsOnlyWithTheChangeMadeUnderItVisibleToOtherPro
   ASSERT_EQ(Wait(taker), 0);
   EXPECT_EQ(ReadBytes(FromAnsi(result)), "get 0 value 41 update 0 unlock 0 close 0");
   Kill(opener);
+}
+
+// A lock orders the work done under it in any file: the holder inserts into one file under a lock
+// row of another and unlocks; the next process takes the lock at once (no wait) and finds the
+// insert, although its read of that file began before the insert: that read cannot outlast the
+// holder's commit (rollback journal), it ends within kReadHoldMax and lets the commit through.
+TEST_F(EngineProcessTest, ALockTakenAtOnceSeesWhatItsLastHolderDidInAnotherFile) {
+  EngineClient y;
+  y.client = c.client;
+  const std::string lockPath = dir.File("Y.DAT");
+  ASSERT_EQ(CreateWithPairs(y, lockPath, 1).size(), 2u);
+  ASSERT_EQ(y.Close(), 0);
+  ASSERT_EQ(y.Open(lockPath), 0);
+  ASSERT_EQ(y.Get(kOpGetEqual + kBiasSingleWait, 0, Int32(1)), 0);
+  const std::string ready = dir.File("ready");
+  const std::string go = dir.File("go");
+  const std::string result = dir.File("result");
+  const pid_t reader = Spawn({{"ENGINE_ROLE", "lock-reader"},
+                              {"ENGINE_FILE", path},
+                              {"ENGINE_LOCK_FILE", lockPath},
+                              {"ENGINE_READY", ready},
+                              {"ENGINE_GO", go},
+                              {"ENGINE_RESULT", result}});
+  ASSERT_TRUE(WaitForFile(ready));
+  ASSERT_EQ(c.Write(kOpInsert, Pair(100)), 0);  // in a bundle, uncommitted
+  y.length = 0;
+  EXPECT_EQ(y.Call(kOpUnlock, 0), 0);
+  Announce(go, "");
+  ASSERT_EQ(Wait(reader), 0);
+  EXPECT_EQ(ReadBytes(FromAnsi(result)), "lock 0 found 0");
 }
 
 // Every file holds either all of the transaction or none of it, and its keys agree with its
