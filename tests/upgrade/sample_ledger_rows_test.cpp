@@ -178,7 +178,8 @@ TableExpectation BatchNumbersMoved(const char16_t* table) {
 // BOffNumber with the number without its leading blanks.
 TableExpectation AccountingCostFromEanIn(const char16_t* table, const char16_t* ean,
                                          bool customerStore = false) {
-  ChangedRow row{.which = {{u"Number", customerStore ? Justified(u"1") : String(u"1")}},
+  const String number = customerStore ? Justified(u"1") : String(u"1");
+  ChangedRow row{.which = {{u"Number", number}},
                  .after = {{u"AccountingCost", ean}, {u"AccountingCostType", u"0"}, {u"EANNumber", ean}}};
   if (customerStore) row.after.push_back({u"BOffNumber", u"1"});
   return Changed(table, {row});

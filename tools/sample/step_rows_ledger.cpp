@@ -537,7 +537,8 @@ void AccountingCosts(const String& table, RecordImages& rows) {
     // The customer's own number is right-justified, the receiver's number is not.
     const bool customer = table == u"ARCUST";
     if (!customer) row.Text(u"Customer", Justified(u"C-1"));
-    rows.push_back(row.Text(u"Number", customer ? Justified(receiver.number) : String(receiver.number))
+    const String number = customer ? Justified(receiver.number) : String(receiver.number);
+    rows.push_back(row.Text(u"Number", number)
                        .Text(u"Name", String(u"Vidtakandi ") + receiver.number)
                        .Text(u"EANNumber", receiver.ean)
                        .Text(u"AccountingCost", receiver.cost)
