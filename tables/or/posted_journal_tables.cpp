@@ -7,6 +7,7 @@
 #include "foundation/amounts.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
+#include "foundation/text_helpers.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -142,15 +143,18 @@ void TTableORPostedJournalHead::DoOnCalcFields() {
   }
 }
 
+// The transaction keeps its voucher right-justified in 12; the head's field holds 10, so the
+// voucher goes over without its leading blanks or its end would be cut off.
 String TTableORPostedJournalHead::VoucherOfJournal(bool pictureFound) {
   TTableARTrans& trans = ReceivablesTransactions();
-  if (pictureFound) return trans.Obj()->Voucher()->GetAsString();
-  trans.SetIndexNumber(kPostedTransByOriginHead);
-  if (!trans.Findkey({Variant::Integer(18), Variant::Integer(Obj()->BatchId()->GetAsInteger()),
-                      Variant::Integer(0)})) {
-    return String();
+  if (!pictureFound) {
+    trans.SetIndexNumber(kPostedTransByOriginHead);
+    if (!trans.Findkey({Variant::Integer(18), Variant::Integer(Obj()->BatchId()->GetAsInteger()),
+                        Variant::Integer(0)})) {
+      return String();
+    }
   }
-  return trans.Obj()->Voucher()->GetAsString();
+  return TrimLeftChar(trans.Obj()->Voucher()->GetAsString(), u' ');
 }
 
 uint32_t TTableORPostedJournalHead::PaidToUnionDate() {

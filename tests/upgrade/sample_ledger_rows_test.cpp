@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "upgrade/sample_values.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -177,7 +178,8 @@ TableExpectation BatchNumbersMoved(const char16_t* table) {
 // BOffNumber with the number without its leading blanks.
 TableExpectation AccountingCostFromEanIn(const char16_t* table, const char16_t* ean,
                                          bool customerStore = false) {
-  ChangedRow row{.which = {{u"Number", u"1"}},
+  const String number = customerStore ? Justified(u"1") : String(u"1");
+  ChangedRow row{.which = {{u"Number", number}},
                  .after = {{u"AccountingCost", ean}, {u"AccountingCostType", u"0"}, {u"EANNumber", ean}}};
   if (customerStore) row.after.push_back({u"BOffNumber", u"1"});
   return Changed(table, {row});
@@ -185,7 +187,7 @@ TableExpectation AccountingCostFromEanIn(const char16_t* table, const char16_t* 
 
 // 337: every mapping gets destination 1; the one that held it already comes out as it was.
 ChangedRow ToAccountsPayable(const char16_t* vendor) {
-  return {.which = {{u"VendorNumber", vendor}}, .after = {{u"DestinationType", u"1"}}};
+  return {.which = {{u"VendorNumber", Justified(vendor)}}, .after = {{u"DestinationType", u"1"}}};
 }
 
 std::vector<TableExpectation> FieldMoves() {

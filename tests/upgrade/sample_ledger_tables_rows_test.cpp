@@ -35,7 +35,7 @@ TEST(SampleLedgerTables, TheUpgradeKeepsTheRowsAndTheClassesReadThemBack) {
     return table.Eof() ? String(u"(none)") : table.vqFieldByName(field)->GetAsString();
   };
   EXPECT_EQ(firstText(*forn.Factory<TTableGLJournalText>(), u"Text"), u"Laun mánaðarins  ");
-  EXPECT_EQ(firstText(*forn.Factory<TTableGLVoucherSeries>(), u"VoucherSerie"), u"FS-0000001");
+  EXPECT_EQ(firstText(*forn.Factory<TTableGLVoucherSeries>(), u"VoucherSerie"), u"  FS-0000001");
   EXPECT_EQ(firstText(*forn.Factory<TTableGLMalafl>(), u"Stofnun"),
             firstText(*forn.Factory<TTableGLStofnun>(), u"Number"));
   auto schemes = forn.Factory<TTableGLInputSchemeSHeads>();

@@ -22,12 +22,19 @@
 namespace brennic::test {
 namespace {
 
+// Only text is stored justified: the property on a number, date or flag field (a tax code's
+// percent, a workplace id) leaves what it holds as it is.
+bool StoredJustified(const TvqField& field) {
+  return field.StringRJust && field.InternalFieldKind() == ifkData && !field.IsNumber() &&
+         !field.IsDate() && !field.IsBoolean();
+}
+
 // "TABLE.Field 'stored'" of every row of the class whose number is not in the field's form.
 void CollectMisses(TvqTable& table, const String& tableName, std::vector<std::string>& misses) {
   std::vector<const TvqField*> justified;
   for (int i = 0; i < table.vqFieldCount(); ++i) {
     const TvqField* field = table.vqFields(i);
-    if (field->StringRJust && field->InternalFieldKind() == ifkData) justified.push_back(field);
+    if (StoredJustified(*field)) justified.push_back(field);
   }
   if (justified.empty()) return;
   for (table.First(); !table.Eof(); table.Next()) {
@@ -41,11 +48,7 @@ void CollectMisses(TvqTable& table, const String& tableName, std::vector<std::st
   }
 }
 
-// Disabled while the sample still writes rows of about twenty tables with their numbers unpadded
-// or padded wider than the field (the vendors, payables heads and lines, the ledger's vouchers,
-// person links, communications, tax cards, ...): run it with --gtest_also_run_disabled_tests to
-// list them, and enable it once the sample stores them as their classes do.
-TEST(SampleRightJustifiedRows, DISABLED_EveryCompanyRowHoldsItsNumbersAsItsClassStoresThem) {
+TEST(SampleRightJustifiedRows, EveryCompanyRowHoldsItsNumbersAsItsClassStoresThem) {
   const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
   for (const sample::CompanyPlan& company : copy.Plan().companies) {
     SCOPED_TRACE(ToUtf8(company.id));
@@ -64,7 +67,9 @@ TEST(SampleRightJustifiedRows, DISABLED_EveryCompanyRowHoldsItsNumbersAsItsClass
       }
       CollectMisses(*table, def.tableName, misses);
     }
-    EXPECT_EQ(misses, std::vector<std::string>{});
+    std::string listed;
+    for (const std::string& miss : misses) listed += miss + "\n";
+    EXPECT_TRUE(misses.empty()) << misses.size() << " rows:\n" << listed;
   }
 }
 

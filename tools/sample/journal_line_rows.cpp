@@ -2,6 +2,7 @@
 
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 
 namespace brennic::sample {
 namespace {
@@ -15,7 +16,7 @@ std::vector<uint8_t> Line(int32_t sequence, int32_t lineType, const String& acco
       .Integer(u"SequenceNumber", sequence)
       .Byte(u"LineType", static_cast<uint8_t>(lineType))
       .Date(u"JournalDate", 2024, 5, 10)
-      .Text(u"Voucher", u"        15")
+      .Text(u"Voucher", Justified(u"15"))
       .Integer(u"JournalType", 0)
       .Text(u"SubAccount", account)
       .Text(u"Account", account)

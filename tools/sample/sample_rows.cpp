@@ -13,6 +13,7 @@
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/scale_rows.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -143,7 +144,7 @@ void WorkRows(const String& name, RecordImages& rows) {
   } else if (name == u"APVEND") {
     for (int i = 1; i <= 2; ++i) {
       rows.push_back(SampleRecord(t)
-                         .Text(u"Number", u"V" + Number(i))
+                         .Text(u"Number", Justified(u"V" + Number(i)))
                          .Text(u"Name", u"Birgir " + Number(i))
                          .Bytes());
     }

@@ -15,9 +15,6 @@ constexpr int32_t kMemberRecType = 1;  // a customer who is also a member
 constexpr int32_t kLongIntInput = 1;   // attribute values typed as whole numbers
 const TDateTime kCrmPersonStamped = EncodeDate(2023, 5, 2) + 0.5;
 
-// Numbers are kept right-justified in the field's width: 12 in customer files, 40 in the logs.
-constexpr size_t kLogNumberWidth = 40;
-
 // Creation and modified stamps both set, so the stamp step leaves the row alone.
 SampleRecord CrmPersonStamped(const char16_t* table) {
   SampleRecord record(SampleTable(table));
@@ -92,10 +89,10 @@ void Attributes(const String& tableName, RecordImages& rows) {
 void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
   Attributes(tableName, rows);
   if (tableName == u"GECOMMUN") {
-    Communication(1, kCustomerLink, Justified(kSampleEanCustomer, kLogNumberWidth), rows);
-    Communication(2, kCustomerLink, Justified(kSampleOwnIdCustomer, kLogNumberWidth), rows);
-    Communication(3, kProspectLink, kSampleBornProspect, rows);
-    Communication(4, kSupporterLink, kSampleSupporter, rows);
+    Communication(1, kCustomerLink, Justified(kSampleEanCustomer), rows);
+    Communication(2, kCustomerLink, Justified(kSampleOwnIdCustomer), rows);
+    Communication(3, kProspectLink, Justified(kSampleBornProspect), rows);
+    Communication(4, kSupporterLink, Justified(kSampleSupporter), rows);
   } else if (tableName == u"ARCUST") {
     OwnIdCustomer(rows);
   } else if (tableName == u"CRPROSP") {
@@ -108,7 +105,7 @@ void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"DOSUPPRT") {
     rows.push_back(CrmPersonStamped(u"DOSUPPRT")
                        .Integer(u"RecordId", 1)
-                       .Text(u"IdNumber", kSampleSupporter)
+                       .Text(u"IdNumber", Justified(kSampleSupporter))
                        .Text(u"FirstName", u"Páll")
                        .Text(u"MiddleName", u"Már")
                        .Text(u"SurName", u"Sigurðsson")
@@ -120,9 +117,9 @@ void AppendCrmPersonStepRows(const String& tableName, RecordImages& rows) {
     rows.push_back(CrmPersonStamped(u"GEPERLNK")
                        .Integer(u"RecordId", 3)  // after the person and customer links
                        .Integer(u"FromPersonType", kCustomerLink)
-                       .Text(u"FromNumber", Justified(kSampleOwnIdCustomer, kLogNumberWidth))
+                       .Text(u"FromNumber", Justified(kSampleOwnIdCustomer))
                        .Integer(u"ToPersonType", kCustomerLink)
-                       .Text(u"ToNumber", Justified(kSampleEanCustomer, kLogNumberWidth))
+                       .Text(u"ToNumber", Justified(kSampleEanCustomer))
                        .Bytes());
   } else if (tableName == u"GEDATETX") {
     rows.push_back(CrmPersonStamped(u"GEDATETX")

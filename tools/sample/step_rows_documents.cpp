@@ -11,6 +11,7 @@
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
 #include "tools/sample/sample_ubl.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -180,7 +181,7 @@ void ApInvoiceHeads(const String& tableName, RecordImages& rows) {
     SampleRecord record(SampleTable(tableName));
     rows.push_back(DocumentStamped(record)
                        .Integer(u"RecordId", head.recordId)
-                       .Text(u"Vendor", u"V1")
+                       .Text(u"Vendor", Justified(u"V1"))
                        .Text(u"InvoiceNumber", u"R" + FromUtf8(std::to_string(head.recordId)))
                        .Date(u"InvoiceDate", 2024, 1, 10)
                        .Integer(u"InvoiceOrigin", head.origin)

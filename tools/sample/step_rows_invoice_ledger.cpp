@@ -108,7 +108,7 @@ void InvoiceLedgerPostedHeads(RecordImages& rows) {
                      .Text(u"InvoiceNumber", kSampleCounteredInvoice)
                      .Date(u"InvoiceDate", 2024, 5, 2)
                      .Date(u"DueDate", 2024, 6, 1)
-                     .Text(u"Voucher", u"80")
+                     .Text(u"Voucher", Justified(u"80"))
                      .Text(u"Text", u"Kaup i mai")
                      .Float(u"Amount", 2000)
                      .Float(u"CurAmount", 2000)

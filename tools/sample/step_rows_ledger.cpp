@@ -345,10 +345,10 @@ void ApprovingVendors(const String& table, RecordImages& rows) {
 
 void OpenInvoiceHeads(const String& table, RecordImages& rows) {
   rows.push_back(UnstampedRow(table)
-                     .Text(u"Vendor", u"V20")
+                     .Text(u"Vendor", Justified(u"V20"))
                      .Text(u"InvoiceNumber", u"A-1")
                      .Date(u"InvoiceDate", 2024, 5, 2)
-                     .Text(u"ApprovedBy", u"EMP2")
+                     .Text(u"ApprovedBy", Justified(u"EMP2"))
                      .Integer(u"ApprovedStatus2", 1)
                      .Integer(u"ApprovedStatus3", 1)
                      .Bytes());
@@ -483,7 +483,7 @@ void PayrollBatchNumbers(const String& table, RecordImages& rows) {
   BatchNumbers(table, rows);
   SampleRecord row = UnstampedRow(table);
   if (table == u"PRDEDUCT") {
-    row.Text(u"Employee", u"       HORFINN")
+    row.Text(u"Employee", Justified(u"HORFINN"))
         .Text(u"PaymentCode", u"990")
         .Date(u"Date", 2025, 12, 1)
         .Float(u"Amount", 2500)
@@ -534,8 +534,11 @@ void AccountingCosts(const String& table, RecordImages& rows) {
   constexpr Receiver kReceivers[] = {{u"1", u"5690000000017", u"gamalt"}, {u"2", u"", u"K1"}};
   for (const Receiver& receiver : kReceivers) {
     SampleRecord row = ModifiedRow(table);
-    if (table == u"ARITMRCV") row.Text(u"Customer", u"C-1");
-    rows.push_back(row.Text(u"Number", receiver.number)
+    // The customer's own number is right-justified, the receiver's number is not.
+    const bool customer = table == u"ARCUST";
+    if (!customer) row.Text(u"Customer", Justified(u"C-1"));
+    const String number = customer ? Justified(receiver.number) : String(receiver.number);
+    rows.push_back(row.Text(u"Number", number)
                        .Text(u"Name", String(u"Vidtakandi ") + receiver.number)
                        .Text(u"EANNumber", receiver.ean)
                        .Text(u"AccountingCost", receiver.cost)
@@ -553,7 +556,7 @@ void LineMappings(const String& table, RecordImages& rows) {
   constexpr Mapping kMappings[] = {{u"V30", 0}, {u"V31", 2}, {u"V32", 1}};
   for (const Mapping& mapping : kMappings) {
     rows.push_back(UnstampedRow(table)
-                       .Text(u"VendorNumber", mapping.vendor)
+                       .Text(u"VendorNumber", Justified(mapping.vendor))
                        .Text(u"MappingTitle", u"Voruflokkur")
                        .Integer(u"DestinationType", mapping.destination)
                        .Bytes());

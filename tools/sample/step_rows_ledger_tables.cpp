@@ -28,7 +28,7 @@ void AppendLedgerTableStepRows(const String& tableName, RecordImages& rows) {
                        .Text(u"Series", u"A")
                        .Text(u"AccountPeriod", u"2022")
                        .Text(u"Description", u"Aðalsería")
-                       .Text(u"VoucherSerie", u"FS-0000001")
+                       .Text(u"VoucherSerie", Justified(u"FS-0000001"))
                        .Flag(u"CanChangeInGLJournal", true)
                        .Bytes());
   } else if (tableName == u"GLSTOFNU") {

@@ -124,7 +124,7 @@ void AppendInvoiceLines(const String& tableName, RecordImages& rows) {
                        .Integer(u"HeadId", line.headId)
                        .Integer(u"SequenceNumber", line.sequence)
                        .Byte(u"LineType", static_cast<uint8_t>(line.lineType))
-                       .Text(u"Vendor", u"V1")
+                       .Text(u"Vendor", Justified(u"V1"))
                        .Text(u"InvoiceNumber", u"R" + FromUtf8(std::to_string(line.headId)))
                        .Date(u"InvoiceDate", 2024, 1, 10)
                        .Date(u"DueDate", 2024, 2, 10)

@@ -35,16 +35,15 @@ void AppendPersonStepRows(const String& tableName, RecordImages& rows) {
   } else if (tableName == u"ORMEMFEE") {
     rows.push_back(SampleRecord(SampleTable(u"ORMEMFEE"))
                        .Integer(u"RecordId", kSubscriptionFee)
-                       .Text(u"Member", u"1203894599")
+                       .Text(u"Member", Justified(u"1203894599"))
                        .Bytes());
   } else if (tableName == u"GEPERLNK") {
-    // The links keep their numbers right-justified in 40 characters, the register in 12.
     rows.push_back(SampleRecord(SampleTable(u"GEPERLNK"))
                        .Integer(u"RecordId", 1)
                        .Integer(u"FromPersonType", 1)
-                       .Text(u"FromNumber", Justified(u"1203894599", 40))
+                       .Text(u"FromNumber", Justified(u"1203894599"))
                        .Integer(u"ToPersonType", 10)
-                       .Text(u"ToNumber", Justified(u"1", 40))
+                       .Text(u"ToNumber", Justified(u"1"))
                        .Text(u"ExtraLinkNumber", u"5")
                        .Float(u"Quantity", 1)
                        .Integer(u"ORMemFeeRecordId", kSubscriptionFee)

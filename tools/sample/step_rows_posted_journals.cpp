@@ -6,6 +6,7 @@
 #include "tools/sample/journal_line_rows.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
+#include "tools/sample/stamped_rows.h"
 #include "tools/sample/step_rows.h"
 
 namespace brennic::sample {
@@ -37,7 +38,7 @@ constexpr GlPostedLine kGlLines[] = {
 SampleRecord& Common(SampleRecord& row, const GlPostedLine& line) {
   return row.Integer(u"HeadId", kJournalId)
       .Date(u"JournalDate", 2022, 5, 10)
-      .Text(u"Voucher", u"       S-7")
+      .Text(u"Voucher", Justified(u"S-7"))
       .Integer(u"JournalType", 0)
       .Integer(u"Code", line.code)
       .Text(u"SubAccount", line.account)
@@ -69,6 +70,7 @@ void GlTransactions(RecordImages& rows) {
     SampleRecord row = GlStamped(u"GLTRANS");
     Common(row, line)
         .Integer(u"Origin", 0)
+        .Text(u"SubAccount", Justified(line.account))  // right-justified here, not on the line
         .Float(u"SequenceNumber", kMainLine + line.offset)
         .Text(u"PeriodId", u"2022");
     rows.push_back(row.Bytes());

@@ -131,7 +131,7 @@ void Claims(RecordImages& rows) {
                        .Float(u"SequenceNumber", c.sequence)
                        .Text(u"Customer", Justified(kRemittanceEmployer))
                        .Date(u"JournalDate", 2024, 1, report ? 8 : 5)
-                       .Text(u"Voucher", c.voucher)
+                       .Text(u"Voucher", Justified(c.voucher))
                        .Text(u"Text", u"Skilagrein")
                        .Text(u"Reference", c.reference)
                        .Date(u"DueDate", 2024, 1, 20)

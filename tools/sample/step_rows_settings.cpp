@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "db/field/text_justify.h"
 #include "db/table_ids.h"
 #include "tools/sample/sample_certificates.h"
 #include "tools/sample/sample_definitions.h"
@@ -201,8 +200,6 @@ void PostedPaymentLines(RecordImages& rows) {
 // The grants' fund F6 with its group, a fund booked in another company, a denial code, the tax
 // cards of a member and his spouse with the allowance carried over, and fund transactions of a
 // grant and of a batch: no step touches them, so they come out of the upgrade as they went in.
-constexpr int kMemberNumberWidth = 20, kCustomerNumberWidth = 40;
-
 void MemberFundGroups(RecordImages& rows) {
   rows.push_back(UnstampedRow(u"DOFUNDGR")
                      .Text(u"GroupId", u"FG1")
@@ -239,14 +236,14 @@ void MemberGrantDenialCodes(RecordImages& rows) {
 
 void MemberTaxCards(RecordImages& rows, const char16_t* table) {
   rows.push_back(UnstampedRow(table)
-                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Text(u"Member", Justified(u"100"))
                      .Date(u"DateFrom", 2016, 1, 1)
                      .Date(u"DateTo", 2016, 6, 30)
                      .Float(u"Percent", 50)
                      .Date(u"UsedDateTo", 2016, 3, 31)
                      .Bytes());
   rows.push_back(UnstampedRow(table)
-                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Text(u"Member", Justified(u"100"))
                      .Date(u"DateFrom", 2016, 7, 1)
                      .Float(u"Percent", 100)
                      .Bytes());
@@ -257,7 +254,7 @@ void SpouseTaxCards(RecordImages& rows) { MemberTaxCards(rows, u"ORTAXCSP"); }
 
 void CarriedTaxAllowances(RecordImages& rows) {
   rows.push_back(UnstampedRow(u"ORTAXCAC")
-                     .Text(u"Member", RightJustified(u"100", kMemberNumberWidth))
+                     .Text(u"Member", Justified(u"100"))
                      .Text(u"Year", u"2016")
                      .Float(u"Amount", 120000)
                      .Float(u"SpouseAmount", 60000)
@@ -280,7 +277,7 @@ void MemberFundTransactions(RecordImages& rows) {
                      .Text(u"Fund", u"F6")
                      .Float(u"Amount", 150000)
                      .Integer(u"BatchId", 3)
-                     .Text(u"BatchCustomer", RightJustified(u"1001", kCustomerNumberWidth))
+                     .Text(u"BatchCustomer", Justified(u"1001"))
                      .Integer(u"BatchWorkplaceId", 7)
                      .Bytes());
 }
