@@ -148,7 +148,8 @@ int TvqField::Compare(const Variant& value) const {
   if (value.IsFloat() || value.Type() == varDate) return Order(value.AsDouble(), GetAsFloat());
   if (value.IsText()) {
     String text = value.AsString();
-    if (StringRJust) text = RightJustified(text, RightJustWidth(*this));
+    // Only text is stored padded: a number that carries the mark holds its number.
+    if (StringRJust && DataType() == ftString) text = RightJustified(text, RightJustWidth(*this));
     return CompareTextIcelandic(text, GetAsString());
   }
   if (value.Type() == varBoolean) {

@@ -230,7 +230,9 @@ Variant KeyFormOf(const TvqField& field, const Variant& value) {
     KeepAlphanumerics(ToAnsi(value.AsString()), kept);
     return Variant::Str(FromAnsi(kept));
   }
-  if (field.StringRJust) return Variant::Str(RightJustified(value.AsString(), RightJustWidth(field)));
+  if (field.StringRJust && field.DataType() == ftString) {
+    return Variant::Str(RightJustified(value.AsString(), RightJustWidth(field)));
+  }
   return value;
 }
 

@@ -36,6 +36,20 @@ class NumberTable : public TvqTable {
   uint8_t fMaxInputLength;
 };
 
+// RecordId and Seq are numbers that carry the right-justify mark, as some classes give their
+// integer workplace ids: only text is ever padded, so the mark must not change what they match.
+class MarkedNumbersTable : public NumberTable {
+ public:
+  explicit MarkedNumbersTable(TvqDatabase* database) : NumberTable(database, 0) {}
+
+ protected:
+  void DoCreateFields() override {
+    NumberTable::DoCreateFields();
+    vqFieldByName(u"RecordId")->StringRJust = true;
+    vqFieldByName(u"Seq")->StringRJust = true;
+  }
+};
+
 class RightJustifiedKeys : public test::TableTest {
  protected:
   // NUMS.DAT: RecordId (0), Num (4, 13-byte text), Seq (17); key 0 RecordId, key 1 Num, key 2
@@ -159,6 +173,29 @@ TEST_F(RightJustifiedKeys, EverySearchFindsTheRowsInEveryFormOfTheValue) {
       }
     }
   }
+}
+
+// A number given as text ("3") to a number field that carries the mark: compared and keyed as
+// the number, never as "  3", which no stored number equals.
+TEST_F(RightJustifiedKeys, ANumberFieldWithTheMarkIsFoundByItsNumberGivenAsText) {
+  CreateFile(u"MARKED.DAT");
+  MarkedNumbersTable table(&db);
+  table.SetTableName(u"MARKED.DAT");
+  table.Open();
+  WriteRows(table);
+
+  table.SetIndexNumber(0);
+  ASSERT_TRUE(table.Findkey({Variant::Str(u"3")})) << "key 0 by the id given as text";
+  EXPECT_EQ(Id(table), 3);
+  EXPECT_EQ(table.vqFieldByName(u"RecordId")->Compare(Variant::Str(u"3")), 0);
+  EXPECT_EQ(table.vqFieldByName(u"Seq")->Compare(Variant::Str(u"1")), 0) << "row 3 has Seq 1";
+  EXPECT_LT(table.vqFieldByName(u"Seq")->Compare(Variant::Str(u"0")), 0);
+
+  table.IndexNumberToLocate = 0;
+  EXPECT_TRUE(table.Locate(u"RecordId", {Variant::Str(u"5")}));
+  EXPECT_EQ(Id(table), 5);
+  table.IndexNumberToLocate = -1;
+  table.Close();
 }
 
 }  // namespace
