@@ -6,6 +6,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/installation_secrets.h"
+#include "support/class_justified.h"
 #include "tables/table_classes.h"
 #include "upgrade/certificates/certificate_manager.h"
 #include "upgrade/progress_handlers.h"
@@ -71,6 +72,13 @@ void StepInstallation::Run(int32_t version, const TUpgradeHandlers& handlers) {
 
 void StepInstallation::AddRow(TvqTable& table,
                               const std::vector<std::pair<String, String>>& fields) {
+  // A table opened by id would store the values as typed, a form its class never writes.
+  JustifyAsItsClass(table);
+  AddRowAsStored(table, fields);
+}
+
+void StepInstallation::AddRowAsStored(TvqTable& table,
+                                      const std::vector<std::pair<String, String>>& fields) {
   table.Append();
   for (const auto& [name, value] : fields) table.vqFieldByName(name)->SetAsString(value);
   table.Post();
