@@ -7,10 +7,12 @@
 #include <ostream>
 
 #include "db/field/field.h"
+#include "db/field/text_justify.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/numbers.h"
+#include "support/class_justified.h"
 #include "tables/ap/invoice_head_table.h"
 #include "tables/ap/invoice_line_table.h"
 #include "tables/ge/account_period_table.h"
@@ -57,6 +59,7 @@ class PayablesPostingsStep : public ::testing::Test {
       periods->Post();
     }
     ledger = alfa.database.Factory(IDTABLEGLTRANSACTIONS, u"COMPANY");
+    JustifyAsItsClass(*ledger);  // the ledger's keys as its class stores them
   }
 
   // A posted invoice of vendor V1, number INV1, voucher B1, with its lines (department D).
@@ -133,6 +136,8 @@ TEST_F(PayablesPostingsStep, TheFirstMatchingRowAndItsCounterPostingAreCorrected
                         {0, u"7000", u"Ekkert", u"R3", -5}});
   AddInvoice(kDec2020, {{0, u"2000", u"Vörukaup", u"R1", -100}});
   const Posting blank{u"", u"", u""};
+  // A sub-account the ledger holds already, in the form its class stores it.
+  const String subAccountX = RightJustified(u"X", 12);
   const LedgerRow rows[] = {
       // Vendor line: another amount, then the match, its counter posting and a second match.
       {1, 1, u"2021", u"2000", u"B1", kMay2021, u"Vörukaup", -50, blank},
@@ -144,7 +149,7 @@ TEST_F(PayablesPostingsStep, TheFirstMatchingRowAndItsCounterPostingAreCorrected
       {2, 2, u"2021", u"2000", u"B2", kMay2021, u"Vörukaup", -100, blank},
       {2, 3, u"2021", u"2000", u"B1", kMay2021, u"Annað", -100, blank},
       // Other line: its row needs nothing, its counter posting the number.
-      {3, 1, u"2021", u"6000", u"B1", kMay2021, u"Flutningur", -20, {u"X", u"INV1", u""}},
+      {3, 1, u"2021", u"6000", u"B1", kMay2021, u"Flutningur", -20, {subAccountX, u"INV1", u""}},
       {3, 2, u"2021", u"6000", u"B1", kMay2021, u"Reikningur V1", 20, blank},
       // The line without a match: the row after it is no counter posting of it.
       {4, 1, u"2021", u"7000", u"B1", kMay2021, u"Eitthvað", -5, blank},

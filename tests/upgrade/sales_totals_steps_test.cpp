@@ -20,6 +20,7 @@
 #include "platform/rename_hook.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/so_records.h"
+#include "support/class_justified.h"
 #include "support/sample/held_resource.h"
 #include "tables/in/stock_tables.h"
 #include "tables/so/so_line_tables.h"
@@ -52,6 +53,7 @@ class SalesTotalsSteps : public ::testing::Test {
   void AddTransaction(const String& text, uint32_t date, const String& item, double quantity,
                       int32_t headId = 0) {
     const auto transactions = alfa.database.Factory(IDTABLEINTRANSACTIONS, u"COMPANY");
+    JustifyAsItsClass(*transactions);  // the customer as the movement's class stores it
     transactions->Append();
     transactions->vqFieldByName(u"Text")->SetAsString(text);
     transactions->vqFieldByName(u"JournalDate")->SetAsDate(date);
@@ -70,6 +72,7 @@ class SalesTotalsSteps : public ::testing::Test {
                      double unitPrice = 0) {
     // Stored rows the step rebuilds from, not a sale.
     const auto lines = alfa.database.Factory(IDTABLESOPOSTEDLINE, u"COMPANY");
+    JustifyAsItsClass(*lines);  // the customer as the posted line's class stores it
     lines->Append();
     lines->vqFieldByName(u"HeadId")->SetAsInteger(headId);
     lines->vqFieldByName(u"InvoiceDate")->SetAsDate(date);
