@@ -23,6 +23,7 @@
 #include "upgrade/stop_request.h"
 #include "upgrade/sync_errors.h"
 #include "upgrade/table_contents_copy.h"
+#include "upgrade/template_layouts.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic {
@@ -91,7 +92,8 @@ void Message(const TUpgradeHandlers& handlers, const String& msg, const String& 
 
 // Puts a copy of the template in place of targetFolder + name in one rename, through the staging
 // folder (a copy of ours left there by a stopped run is made again; anyone else's stops it).
-void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder, const String& name) {
+void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
+                       const String& name) {
   const String staging = StagingFolderOf(targetFolder);
   RemoveOwnLeftoverCopy(staging, name);
   MarkStagedCopy(staging, name);
@@ -110,7 +112,8 @@ TTableSync::TTableSync(const TSyncTablesParams& params) : fParams(params) {
   fParams.TargetFolder = IncludeTrailingPathDelimiter(params.TargetFolder);
   std::unique_ptr<TDatabaseHelperClass> helper;
   if (params.HelperClass != nullptr) helper = params.HelperClass->NewOfSameClass();
-  fDatabase = helper ? std::make_unique<TvqDatabase>(std::move(helper)) : std::make_unique<TvqDatabase>();
+  fDatabase =
+      helper ? std::make_unique<TvqDatabase>(std::move(helper)) : std::make_unique<TvqDatabase>();
   fDatabase->SetDatabaseName(u"Sync_vqDatabase");
   fDatabase->SetIsDefault(false);
   fDatabase->SetTableDefPath(IncludeTrailingPathDelimiter(params.TableDefPath));
@@ -193,19 +196,57 @@ void TTableSync::CopyMissingTable(const String& name) {
   PlaceTemplateCopy(fParams.TemplateFolder, fParams.TargetFolder, name);
 }
 
+// The template's own table, opened only where the comparison needs more than its layout.
+class TTableSync::TemplateTable {
+ public:
+  TemplateTable(TvqDatabase& database, const String& folder, const String& name)
+      : fDatabase(database), fFolder(folder), fName(name) {}
+  TPlainSyncTable& Get() {
+    if (!fTable) fTable = OpenTable(fDatabase, fFolder, fName);
+    return *fTable;
+  }
+
+ private:
+  TvqDatabase& fDatabase;
+  const String& fFolder;
+  const String& fName;
+  std::unique_ptr<TPlainSyncTable> fTable;
+};
+
+std::shared_ptr<const TTemplateLayout> TTableSync::TemplateLayout(const String& folder,
+                                                                  const String& name) {
+  return TemplateLayoutOf(IncludeTrailingPathDelimiter(folder) + name, [&] {
+    const std::unique_ptr<TPlainSyncTable> table = OpenTable(*fDatabase, folder, name);
+    TTemplateLayout layout;
+    layout.recordSize = static_cast<int32_t>(table->RecRecordSize());
+    layout.varRec = table->VarRec();
+    layout.tableId = table->TableID();
+    layout.pageSize = table->PageSize();
+    layout.indexCount = table->IndexCount();
+    layout.keys = table->IndexSpecs();
+    return layout;
+  });
+}
+
 bool TTableSync::SyncTableIndexes(const String& templateName, const String& targetName,
                                   const String& templateFolder, const String& targetFolder,
                                   bool& needsFullCopy) {
   bool result = false;
   RunWithSyncErrors(templateName, [&] {
-    std::unique_ptr<TPlainSyncTable> templ = OpenTable(*fDatabase, templateFolder, templateName);
+    const std::shared_ptr<const TTemplateLayout> templ =
+        TemplateLayout(templateFolder, templateName);
     std::unique_ptr<TPlainSyncTable> target = OpenTable(*fDatabase, targetFolder, targetName);
+    TemplateTable templTable(*fDatabase, templateFolder, templateName);
+    // The template's fields are the definition's at its key segments' positions: for equal
+    // segments in a record of the same kind, read through the same definition, they are the
+    // target's own. Only another table name or kind of record needs the template's own fields.
+    const bool sameFields = templateName == targetName && templ->varRec == target->VarRec();
     int first = 0;
-    result = CompareIndexes(*templ, *target, needsFullCopy, first);
+    result = CompareIndexes(*templ, templTable, sameFields, *target, needsFullCopy, first);
     if (!result || needsFullCopy) return;
     // Rebuild the indexes from the first that differs, in place, as the template has them.
-    const std::vector<TIndexSpec> templateKeys = templ->IndexSpecs();
-    const int tCount = templ->IndexCount();
+    const std::vector<TIndexSpec>& templateKeys = templ->keys;
+    const int tCount = templ->indexCount;
     const int cCount = target->IndexCount();
     Message(fParams.Handlers, u"Adding index to table ", target->FileName(), String(), 0);
     ReopenExclusive(*target);
@@ -222,32 +263,35 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
 
 // The tests of the order that decides between nothing, dropping surplus indexes, an in-place
 // index rebuild (true) and a full rebuild (needsFullCopy).
-bool TTableSync::CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target,
-                                bool& needsFullCopy, int& first) {
+bool TTableSync::CompareIndexes(const TTemplateLayout& templ, TemplateTable& templTable,
+                                bool sameFields, TPlainSyncTable& target, bool& needsFullCopy,
+                                int& first) {
   needsFullCopy = false;
   if (FullUpgradeMarker && target.FileVersion() != kCurrentFileVersion) {
     needsFullCopy = true;
     return false;
   }
-  if (static_cast<uint16_t>(templ.GetRecordSize()) != static_cast<uint16_t>(target.GetRecordSize())) {
+  // A size the open could not tell raises from the template's own table, as it always did.
+  const int32_t templSize =
+      templ.recordSize != 0 ? templ.recordSize : templTable.Get().GetRecordSize();
+  if (static_cast<uint16_t>(templSize) != static_cast<uint16_t>(target.GetRecordSize())) {
     needsFullCopy = true;
     return false;
   }
-  if (templ.TableID() == kItemWarehouseTableId && templ.PageSize() != target.PageSize()) {
+  if (templ.tableId == kItemWarehouseTableId && templ.pageSize != target.PageSize()) {
     needsFullCopy = true;
     return false;
   }
-  const int tCount = templ.IndexCount();
+  const int tCount = templ.indexCount;
   const int cCount = target.IndexCount();
   // Beyond the fields and flags compared by name, a key must also have the template's segment
   // flags and collating sequence: they decide its order and what counts as a duplicate.
-  const std::vector<TIndexSpec> templateKeys = templ.IndexSpecs();
   const std::vector<TIndexSpec> targetKeys = target.IndexSpecs();
+  const auto sameKey = [&](int r) {
+    return targetKeys[r] == templ.keys[r] && (sameFields || SameIndex(target, templTable.Get(), r));
+  };
   first = 0;
-  while (first < std::min(tCount, cCount) && SameIndex(target, templ, first) &&
-         targetKeys[first] == templateKeys[first]) {
-    ++first;
-  }
+  while (first < std::min(tCount, cCount) && sameKey(first)) ++first;
   if (first >= tCount) {
     // An index the table's class adds on open stays, or each open after a sync would add it again.
     std::vector<int> surplus;
@@ -268,7 +312,8 @@ bool TTableSync::CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target,
 
 int32_t TTableSync::GetTableIndexCount(const String& fileName, const String& folder) {
   int32_t count = 0;
-  RunWithSyncErrors(fileName, [&] { count = OpenTable(*fDatabase, folder, fileName)->IndexCount(); });
+  RunWithSyncErrors(fileName,
+                    [&] { count = OpenTable(*fDatabase, folder, fileName)->IndexCount(); });
   return count;
 }
 

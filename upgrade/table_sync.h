@@ -16,6 +16,7 @@ namespace brennic {
 class TDatabaseHelperClass;
 class TPlainSyncTable;
 class TvqDatabase;
+struct TTemplateLayout;
 
 struct TSyncTablesParams {
   const TDatabaseHelperClass* HelperClass = nullptr;  // copied for the private database
@@ -50,9 +51,12 @@ class TTableSync {
   bool SyncOneTable(const String& name);
   void RebuildTable(const String& name);
   void CopyMissingTable(const String& name);
+  class TemplateTable;
+  std::shared_ptr<const TTemplateLayout> TemplateLayout(const String& folder, const String& name);
   // first: the number of the first index that differs.
-  bool CompareIndexes(TPlainSyncTable& templ, TPlainSyncTable& target, bool& needsFullCopy,
-                      int& first);
+  // sameFields: the template's fields are the target's (SyncTableIndexes).
+  bool CompareIndexes(const TTemplateLayout& templ, TemplateTable& templTable, bool sameFields,
+                      TPlainSyncTable& target, bool& needsFullCopy, int& first);
 
   TSyncTablesParams fParams;
   std::unique_ptr<TvqDatabase> fDatabase;
