@@ -74,11 +74,6 @@ void StepInstallation::AddRow(TvqTable& table,
                               const std::vector<std::pair<String, String>>& fields) {
   // A table opened by id would store the values as typed, a form its class never writes.
   JustifyAsItsClass(table);
-  AddRowAsStored(table, fields);
-}
-
-void StepInstallation::AddRowAsStored(TvqTable& table,
-                                      const std::vector<std::pair<String, String>>& fields) {
   table.Append();
   for (const auto& [name, value] : fields) table.vqFieldByName(name)->SetAsString(value);
   table.Post();

@@ -43,9 +43,6 @@ class StepInstallation {
   // Appends a row to the table with the given text fields, through the database, each key in the
   // form the table's class stores it (also through a table opened by id).
   void AddRow(TvqTable& table, const std::vector<std::pair<String, String>>& fields);
-  // As AddRow, the values stored as given through the table as it stands: for rows that stand for
-  // an earlier writer's form, which the classes no longer write.
-  void AddRowAsStored(TvqTable& table, const std::vector<std::pair<String, String>>& fields);
 
   TestInstallation installation;
   TvqDefaultDatabase database;
