@@ -27,38 +27,8 @@ bool NameExists(const std::string& native) {
   return ::lstat(native.c_str(), &st) == 0;
 }
 
-bool StatPath(const String& path, struct stat& st) {
-  const String normal = NormalizeDelimiters(path);
-  if (normal.empty()) return false;
-  // What a path names as written is what ResolvePath gives back: no lstat before the stat.
-  if (::stat(ToUtf8(normal).c_str(), &st) == 0) return true;
-  const String resolved = ResolvePath(normal);
-  return resolved != normal && ::stat(ToUtf8(resolved).c_str(), &st) == 0;
-}
-
-// Seconds since the epoch as the local TDateTime (days since 1899-12-30 = Unix days + 25569).
-TDateTime LocalDateTimeOfUnix(time_t seconds) {
-  struct tm local;
-  if (::localtime_r(&seconds, &local) == nullptr) return 0;
-  return static_cast<double>(seconds + local.tm_gmtoff) / 86400.0 + 25569.0;
-}
-
-bool CopyContent(int in, int out) {
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    if (WriteAll(out, std::string_view(buffer, static_cast<size_t>(n))) != 0) return false;
-  }
-}
-
-}  // namespace
-
-String ResolvePath(const String& path) {
-  const String normal = NormalizeDelimiters(path);
-  if (normal.empty() || NameExists(ToUtf8(normal))) return normal;
+// ResolvePath of a normalised path that does not exist as written.
+String SpellMissing(const String& normal) {
   // The components up to the first missing one are kept as written; missing is also every
   // component after it, as the system walks through each one to reach the next. So the search
   // for it goes back from the end: in the common case (a name still to be created, or spelled
@@ -105,6 +75,43 @@ String ResolvePath(const String& path) {
     prefix += '/';
     pos = end + 1;
   }
+}
+
+bool StatPath(const String& path, struct stat& st) {
+  const String normal = NormalizeDelimiters(path);
+  if (normal.empty()) return false;
+  // The lstat that finds the path as written answers for all but a link.
+  const std::string native = ToUtf8(normal);
+  if (::lstat(native.c_str(), &st) == 0)
+    return !S_ISLNK(st.st_mode) || ::stat(native.c_str(), &st) == 0;
+  const String resolved = SpellMissing(normal);
+  return resolved != normal && ::stat(ToUtf8(resolved).c_str(), &st) == 0;
+}
+
+// Seconds since the epoch as the local TDateTime (days since 1899-12-30 = Unix days + 25569).
+TDateTime LocalDateTimeOfUnix(time_t seconds) {
+  struct tm local;
+  if (::localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<double>(seconds + local.tm_gmtoff) / 86400.0 + 25569.0;
+}
+
+bool CopyContent(int in, int out) {
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (WriteAll(out, std::string_view(buffer, static_cast<size_t>(n))) != 0) return false;
+  }
+}
+
+}  // namespace
+
+String ResolvePath(const String& path) {
+  const String normal = NormalizeDelimiters(path);
+  if (normal.empty() || NameExists(ToUtf8(normal))) return normal;
+  return SpellMissing(normal);
 }
 
 std::string NativePath(const String& path) { return ToUtf8(ResolvePath(path)); }

@@ -156,6 +156,36 @@ TEST_F(CaseInsensitiveFiles, QueriesFindCaseVariants) {
   EXPECT_EQ(FileModified(dir.File(u"company/abc/none.dat")), 0);
 }
 
+TEST_F(CaseInsensitiveFiles, LinksAnswerForWhatTheyPointTo) {
+  ASSERT_EQ(::symlink("Company/abc", Native(u"FolderLink").c_str()), 0);
+  ASSERT_EQ(::symlink("Company/abc/GECOMP.DAT", Native(u"FileLink").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", Native(u"Dangling").c_str()), 0);
+  struct Case {
+    const char16_t* path;
+    bool file, folder;
+    int64_t size;
+  } cases[] = {
+      // As written and in another case.
+      {u"FolderLink", false, true, -1},
+      {u"folderlink", false, true, -1},
+      {u"FolderLink/", false, true, -1},
+      {u"FileLink", true, false, 6},
+      {u"FILELINK", true, false, 6},
+      {u"FileLink/", false, false, -1},
+      {u"Dangling", false, false, -1},
+      {u"dangling", false, false, -1},
+      {u"FolderLink/GECOMP.DAT", true, false, 6},
+      {u"folderlink/gecomp.dat", true, false, 6},
+      {u"folderlink/GECOMP.DAT/", false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.path));
+    EXPECT_EQ(FileExists(dir.File(c.path)), c.file);
+    EXPECT_EQ(DirectoryExists(dir.File(c.path)), c.folder);
+    EXPECT_EQ(FileSizeOf(dir.File(c.path)), c.size);
+  }
+}
+
 TEST_F(CaseInsensitiveFiles, FileModifiedIsLocalTime) {
   const char* oldTz = std::getenv("TZ");
   const std::string savedTz = oldTz ? oldTz : "";
