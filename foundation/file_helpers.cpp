@@ -1,11 +1,12 @@
 #include "foundation/file_helpers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "foundation/digests.h"
@@ -55,11 +56,26 @@ TBytes LoadResourceBytes(const String& resourceName, const String& resourceType)
 }
 
 TBytes LoadFileBytes(const String& fileName) {
-  errno = 0;
-  std::ifstream in(NativePath(fileName), std::ios::binary);
-  if (!in) ThrowOpenError(fileName, errno);
-  TBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EInOutError(u"Read error on \"" + fileName + u"\"");
+  const int fd = ::open(NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) ThrowOpenError(fileName, errno);
+  // Sized by the file, the content comes in one read; a file that grows meanwhile is read on.
+  struct stat info {};
+  TBytes bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1
+                                                           : 4096);
+  size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw EInOutError(u"Read error on \"" + fileName + u"\"");
+    }
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

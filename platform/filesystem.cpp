@@ -1,6 +1,6 @@
 // The file-system layer over POSIX. Existing names are found case-insensitively: a path is first
-// tried as written (one lstat, the common case); only when that fails is it walked component by
-// component, scanning a folder only for a component that does not exist exactly.
+// tried as written (one lstat, the common case); only when that fails is a folder scanned, and
+// only for a component that does not exist exactly.
 #include "platform/filesystem.h"
 
 #include <dirent.h>
@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/case_fold.h"
+#include "platform/folder_spellings.h"
 #include "platform/rename_hook.h"
 #include "platform/text_file.h"
 
@@ -26,46 +27,65 @@ bool NameExists(const std::string& native) {
   return ::lstat(native.c_str(), &st) == 0;
 }
 
-// FoldCaseLatin1 on UTF-8 bytes: ASCII letters, and the second byte of "à"-"þ" (C3 A0-BE but not
-// "÷" C3 B7). Scanning a folder compares bytes this way without converting every entry.
-void FoldUtf8(std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char& c = text[i];
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 0x20);
-    } else if (c == '\xC3' && i + 1 < text.size()) {
-      const auto next = static_cast<uint8_t>(text[i + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
-        text[i + 1] = static_cast<char>(next - 0x20);
-      ++i;
+// ResolvePath of a normalised path that does not exist as written.
+String SpellMissing(const String& normal) {
+  // The components up to the first missing one are kept as written; missing is also every
+  // component after it, as the system walks through each one to reach the next. So the search
+  // for it goes back from the end: in the common case (a name still to be created, or spelled
+  // in another case, in a folder that exists) two lstats find it instead of one per component.
+  const size_t start = normal[0] == PathDelim ? 1 : 0;
+  std::vector<size_t> ends;  // of the components that are looked up, in order
+  for (size_t pos = start;;) {
+    size_t end = normal.find(PathDelim, pos);
+    if (end == String::npos) end = normal.size();
+    const std::u16string_view component(normal.data() + pos, end - pos);
+    if (!component.empty() && component != u"." && component != u"..") ends.push_back(end);
+    if (end == normal.size()) break;
+    pos = end + 1;
+  }
+  size_t found = ends.size();  // the components before it exist as written
+  while (found > 0) {
+    const size_t end = ends[found - 1];
+    // The whole path is known to be missing.
+    if (end != normal.size() && NameExists(ToUtf8(normal.substr(0, end)))) break;
+    --found;
+  }
+  size_t pos = found == 0 ? start : ends[found - 1] + 1;
+  String result = normal.substr(0, pos);
+  std::string prefix = ToUtf8(result);  // the resolved part, native
+  bool knownMissing = true;
+  for (;;) {
+    size_t end = normal.find(PathDelim, pos);
+    if (end == String::npos) end = normal.size();
+    String component = normal.substr(pos, end - pos);
+    std::string native = ToUtf8(component);
+    if (!component.empty() && component != u"." && component != u"..") {
+      if (knownMissing || !NameExists(prefix + native)) {
+        std::string spelled;
+        if (!FindFoldedSpelling(prefix, native, spelled)) return result + normal.substr(pos);
+        component = FromUtf8(spelled);
+        native = std::move(spelled);
+      }
+      knownMissing = false;
     }
+    result += component;
+    prefix += native;
+    if (end == normal.size()) return result;
+    result += PathDelim;
+    prefix += '/';
+    pos = end + 1;
   }
-}
-
-// The on-disk spelling of `name` in folder `dir` ("" = the current folder, else ending in "/")
-// among the entries that equal it case-folded; the smallest by bytes, so the choice is stable.
-// Folding keeps the UTF-8 length, and an entry that folds to valid UTF-8 is valid itself.
-bool FindFolded(const std::string& dir, const String& name, std::string& found) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (d == nullptr) return false;
-  std::string folded = ToUtf8(name);
-  FoldUtf8(folded);
-  std::string entry;
-  bool any = false;
-  while (const dirent* e = ::readdir(d)) {
-    if (std::strlen(e->d_name) != folded.size()) continue;
-    entry = e->d_name;
-    FoldUtf8(entry);
-    if (entry != folded) continue;
-    if (!any || found > e->d_name) found = e->d_name, any = true;
-  }
-  ::closedir(d);
-  return any;
 }
 
 bool StatPath(const String& path, struct stat& st) {
-  const std::string native = NativePath(path);
-  return !native.empty() && ::stat(native.c_str(), &st) == 0;
+  const String normal = NormalizeDelimiters(path);
+  if (normal.empty()) return false;
+  // The lstat that finds the path as written answers for all but a link.
+  const std::string native = ToUtf8(normal);
+  if (::lstat(native.c_str(), &st) == 0)
+    return !S_ISLNK(st.st_mode) || ::stat(native.c_str(), &st) == 0;
+  const String resolved = SpellMissing(normal);
+  return resolved != normal && ::stat(ToUtf8(resolved).c_str(), &st) == 0;
 }
 
 // Seconds since the epoch as the local TDateTime (days since 1899-12-30 = Unix days + 25569).
@@ -91,26 +111,7 @@ bool CopyContent(int in, int out) {
 String ResolvePath(const String& path) {
   const String normal = NormalizeDelimiters(path);
   if (normal.empty() || NameExists(ToUtf8(normal))) return normal;
-  size_t pos = normal[0] == PathDelim ? 1 : 0;
-  String result = normal.substr(0, pos);
-  std::string prefix = ToUtf8(result);  // the resolved part, native
-  for (;;) {
-    size_t end = normal.find(PathDelim, pos);
-    if (end == String::npos) end = normal.size();
-    String component = normal.substr(pos, end - pos);
-    std::string native = ToUtf8(component);
-    if (!component.empty() && component != u"." && component != u".." &&
-        !NameExists(prefix + native)) {
-      if (!FindFolded(prefix, component, native)) return result + normal.substr(pos);
-      component = FromUtf8(native);
-    }
-    result += component;
-    prefix += native;
-    if (end == normal.size()) return result;
-    result += PathDelim;
-    prefix += '/';
-    pos = end + 1;
-  }
+  return SpellMissing(normal);
 }
 
 std::string NativePath(const String& path) { return ToUtf8(ResolvePath(path)); }
@@ -129,12 +130,24 @@ bool ForceDirectories(const String& path) {
   const String dir = ExcludeTrailingPathDelimiter(NormalizeDelimiters(path));
   if (dir.empty()) return false;
   const std::string native = NativePath(dir);
-  for (size_t i = 1; i <= native.size(); ++i) {
+  struct stat st;
+  if (::stat(native.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  // Only the folders after the deepest one that exists are made; a mkdir of any before it would
+  // answer EEXIST.
+  size_t made = native.size();
+  while (made > 0) {
+    made = native.rfind('/', made - 1);
+    if (made == std::string::npos) {
+      made = 0;
+    } else if (made > 0 && ::stat(native.substr(0, made).c_str(), &st) == 0) {
+      break;
+    }
+  }
+  for (size_t i = made + 1; i <= native.size(); ++i) {
     if (i < native.size() && native[i] != '/') continue;
     const std::string prefix = native.substr(0, i);
     if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
   }
-  struct stat st;
   return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

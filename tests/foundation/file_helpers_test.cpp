@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+
 #include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
@@ -26,6 +28,22 @@ TEST(FileHelpers, BytesRoundTripAndMissingFileRaises) {
   EXPECT_THROW(WriteBytesToFile(bytes, dir.File(u"no/such/folder/x")), EInOutError);
   EXPECT_THROW(FileModifiedTime(dir.File(u"missing.bin")), EConvertError);
   EXPECT_GT(FileModifiedTime(dir.File(u"a.bin")), 40000.0);
+}
+
+// Whatever the system says of a file's size, the whole content is read: a file of several
+// reads' worth, an empty one, and one whose size the system reports as 0.
+TEST(FileHelpers, LoadFileBytesReadsTheWholeContent) {
+  TempDir dir;
+  std::string big(300 * 1024 + 7, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+  WriteBytes(dir.File(u"big.bin"), big);
+  WriteBytes(dir.File(u"empty.bin"), "");
+  EXPECT_EQ(LoadFileBytes(dir.File(u"BIG.BIN")), TBytes(big.begin(), big.end()));
+  EXPECT_TRUE(LoadFileBytes(dir.File(u"empty.bin")).empty());
+  const TBytes status = LoadFileBytes(u"/proc/self/status");
+  EXPECT_NE(std::string(status.begin(), status.end()).find("\nPid:"), std::string::npos);
+  ForceDirectories(dir.File(u"folder"));
+  EXPECT_THROW(LoadFileBytes(dir.File(u"folder")), EInOutError);
 }
 
 TEST(FileHelpers, MaskExistsFindsFilesNotFolders) {

@@ -1,5 +1,6 @@
 #include "platform/filesystem.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <string>
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -49,6 +52,13 @@ TEST_F(CaseInsensitiveFiles, ResolvePathSpellsExistingComponentsAsOnDisk) {
       {u"COMPANY/Missing/gecomp.dat", u"Company/Missing/gecomp.dat"},
       {u"company/./ABC/../ABC/gecomp.dat", u"Company/./abc/../abc/GECOMP.DAT"},
       {u"ísland/þÓR.TXT", u"Ísland/Þór.txt"},
+      {u"Company//ABC/gecomp.dat", u"Company//abc/GECOMP.DAT"},
+      {u"Company/abc/gecomp.DAT", u"Company/abc/GECOMP.DAT"},
+      {u"company/missing/./x/", u"Company/missing/./x/"},
+      // A file is no folder: the path goes on as written after it.
+      {u"company/ABC/gecomp.dat/", u"Company/abc/GECOMP.DAT/"},
+      {u"company/ABC/gecomp.dat/x", u"Company/abc/GECOMP.DAT/x"},
+      {u"Company/abc/GECOMP.DAT/../GECOMP.DAT", u"Company/abc/GECOMP.DAT/../GECOMP.DAT"},
       // × and ÷ differ by the case bit but are no letters.
       {u"x÷", u"x÷"},
   };
@@ -62,9 +72,66 @@ TEST_F(CaseInsensitiveFiles, ExactSpellingWinsThenTheSmallestName) {
   WriteBytes(dir.File(u"Company/abc/gecomp.dat"), "lower");
   EXPECT_EQ(ResolvePath(dir.File(u"Company/abc/gecomp.dat")), dir.File(u"Company/abc/gecomp.dat"));
   EXPECT_EQ(ResolvePath(dir.File(u"Company/abc/GECOMP.DAT")), dir.File(u"Company/abc/GECOMP.DAT"));
+  // Also after a component that had to be looked up.
+  EXPECT_EQ(ResolvePath(dir.File(u"company/abc/gecomp.dat")), dir.File(u"Company/abc/gecomp.dat"));
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(ResolvePath(dir.File(u"Company/abc/Gecomp.dat")),
               dir.File(u"Company/abc/GECOMP.DAT"));
+}
+
+// Runs change in a process of its own and waits for it.
+void InAnotherProcess(const std::function<void()>& change) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    change();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+}
+
+// Folders that have not changed for a while are read once; what another process then does in
+// them is still seen by the next lookup.
+TEST(FolderSpellings, LookupsSeeWhatAnotherProcessChangesInAFolderReadBefore) {
+  using Native = std::function<std::string(const char16_t*)>;
+  struct Case {
+    const char* name;
+    void (*change)(const Native& native);
+    const char16_t* resolved;
+  } cases[] = {
+      {"renamed to another case",
+       [](const Native& native) {
+         ::rename(native(u"abc/GECOMP.DAT").c_str(), native(u"abc/Gecomp.Dat").c_str());
+       },
+       u"abc/Gecomp.Dat"},
+      {"removed", [](const Native& native) { ::unlink(native(u"abc/GECOMP.DAT").c_str()); },
+       u"abc/gecomp.dat"},
+      {"a smaller spelling added",
+       [](const Native& native) {
+         ::close(::open(native(u"abc/GECOMP.DAt").c_str(), O_CREAT | O_WRONLY, 0666));
+         ::rename(native(u"abc/GECOMP.DAT").c_str(), native(u"abc/gecomp.DAT").c_str());
+       },
+       u"abc/GECOMP.DAt"},
+      {"the folder replaced",
+       [](const Native& native) {
+         ::rename(native(u"abc").c_str(), native(u"old").c_str());
+         ::mkdir(native(u"abc").c_str(), 0777);
+         ::close(::open(native(u"abc/GeComp.dat").c_str(), O_CREAT | O_WRONLY, 0666));
+       },
+       u"abc/GeComp.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const Native native = [&](const char16_t* relative) { return ToUtf8(dir.File(relative)); };
+    ASSERT_EQ(::mkdir(native(u"abc").c_str(), 0777), 0);
+    WriteBytes(dir.File(u"abc/GECOMP.DAT"), "gecomp");
+    ::usleep(100'000);  // long past the clock tick of the last change
+    ASSERT_EQ(ResolvePath(dir.File(u"ABC/gecomp.dat")), dir.File(u"abc/GECOMP.DAT"));
+    InAnotherProcess([&] { c.change(native); });
+    EXPECT_EQ(ResolvePath(dir.File(u"ABC/gecomp.dat")), dir.File(c.resolved));
+  }
 }
 
 TEST_F(CaseInsensitiveFiles, RelativePathsResolveAgainstTheCurrentFolderAndStayRelative) {
@@ -87,6 +154,36 @@ TEST_F(CaseInsensitiveFiles, QueriesFindCaseVariants) {
   EXPECT_EQ(FileSizeOf(dir.File(u"company/abc/gecomp.dat")), 6);
   EXPECT_EQ(FileSizeOf(dir.File(u"company/abc/none.dat")), -1);
   EXPECT_EQ(FileModified(dir.File(u"company/abc/none.dat")), 0);
+}
+
+TEST_F(CaseInsensitiveFiles, LinksAnswerForWhatTheyPointTo) {
+  ASSERT_EQ(::symlink("Company/abc", Native(u"FolderLink").c_str()), 0);
+  ASSERT_EQ(::symlink("Company/abc/GECOMP.DAT", Native(u"FileLink").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere", Native(u"Dangling").c_str()), 0);
+  struct Case {
+    const char16_t* path;
+    bool file, folder;
+    int64_t size;
+  } cases[] = {
+      // As written and in another case.
+      {u"FolderLink", false, true, -1},
+      {u"folderlink", false, true, -1},
+      {u"FolderLink/", false, true, -1},
+      {u"FileLink", true, false, 6},
+      {u"FILELINK", true, false, 6},
+      {u"FileLink/", false, false, -1},
+      {u"Dangling", false, false, -1},
+      {u"dangling", false, false, -1},
+      {u"FolderLink/GECOMP.DAT", true, false, 6},
+      {u"folderlink/gecomp.dat", true, false, 6},
+      {u"folderlink/GECOMP.DAT/", false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.path));
+    EXPECT_EQ(FileExists(dir.File(c.path)), c.file);
+    EXPECT_EQ(DirectoryExists(dir.File(c.path)), c.folder);
+    EXPECT_EQ(FileSizeOf(dir.File(c.path)), c.size);
+  }
 }
 
 TEST_F(CaseInsensitiveFiles, FileModifiedIsLocalTime) {
