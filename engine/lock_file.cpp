@@ -23,11 +23,27 @@ std::string RealPathOf(const std::string& path) {
   return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
+// The real path of a folder, asked at every lock file's making: realpath reads every component of
+// the path as a link (a walk of the path each), while the kernel names a folder once it is open.
+// Without /proc the answer is realpath's.
+std::string RealFolderOf(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  char buffer[PATH_MAX];
+  const std::string name = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(name.c_str(), buffer, sizeof buffer);
+  ::close(fd);
+  if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer || buffer[0] != '/') {
+    return RealPathOf(folder);
+  }
+  return std::string(buffer, static_cast<size_t>(length));
+}
+
 bool BelowLockFreeFolder(const std::string& native) {
   const std::lock_guard<std::mutex> hold(gLockFreeMutex);
   if (gLockFreeFolders.empty()) return false;
   const size_t slash = native.rfind('/');
-  std::string folder = RealPathOf(slash == std::string::npos ? "." : native.substr(0, slash + 1));
+  std::string folder = RealFolderOf(slash == std::string::npos ? "." : native.substr(0, slash + 1));
   if (folder.empty()) return false;
   folder += '/';
   for (const std::string& prefix : gLockFreeFolders) {

@@ -96,5 +96,46 @@ TEST(EngineLockFile, AFolderKeptFreeOfLockFilesGetsNone) {
   ForgetLockFreeFolders();
 }
 
+// The folder kept free is known by where it really is: a path to it through a link is below it,
+// and a neighbour whose name begins with its name is not.
+TEST(EngineLockFile, AFolderKeptFreeIsKnownByWhereItIs) {
+  struct Case {
+    const char* name;
+    const char* openedFolder;  // below the test folder; "link" names the kept folder
+    bool keptFree;
+  };
+  const std::vector<Case> cases = {
+      {"the kept folder itself", "kept", true},
+      {"a folder below it", "kept/below", true},
+      {"the kept folder through a link", "link", true},
+      {"a folder below it through a link", "link/below", true},
+      {"a neighbour whose name begins with its name", "kept-not", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EngineTempDir dir;
+    ::mkdir((dir.path() + "/kept").c_str(), 0755);
+    ::mkdir((dir.path() + "/kept/below").c_str(), 0755);
+    ::mkdir((dir.path() + "/kept-not").c_str(), 0755);
+    ASSERT_EQ(::symlink((dir.path() + "/kept").c_str(), (dir.path() + "/link").c_str()), 0);
+    const std::string folder = dir.path() + "/" + k.openedFolder;
+    const std::string path = folder + "/L.DAT";
+    EngineClient c;
+    ASSERT_EQ(CreateWithPairs(c, path, 2).size(), 3u);
+    ASSERT_EQ(c.Stop(), 0);
+    RemoveLockFolder(folder);
+
+    KeepLockFilesOutOf(dir.path() + "/kept");
+    ASSERT_EQ(c.Open(path), 0);
+    EXPECT_EQ(c.Write(kOpInsert, Pair(3)), k.keptFree ? kStatusAccessDenied : 0);
+    EXPECT_EQ(c.Close(), 0);
+    ASSERT_EQ(c.Stop(), 0);
+    struct stat st;
+    EXPECT_EQ(::stat((folder + "/.brennic").c_str(), &st) != 0, k.keptFree);
+    ForgetLockFreeFolders();
+    RemoveLockFolder(folder);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test
