@@ -319,12 +319,41 @@ int16_t Engine::CheckWritable(const Handle& h) {
     return kStatusSuccess;  // this process holds the cross-process lock
   }
   if (whole) return kStatusSuccess;
-  LockFile* lf = files_[record.first].lockFile.get();
-  if (lf && lf->RecordHeldElsewhere(h.position)) {
+  FileUse& u = files_[record.first];
+  LockFile* lf = u.lockFile.get();
+  if (!lf) return kStatusSuccess;
+  if (TakeByteForWrite(h, u)) return kStatusSuccess;
+  if (lf->RecordHeldElsewhere(h.position)) {
     conflict_ = {true, false, 0, kConflictRecord, h.keyNumber, false};
     return kStatusRecordInUse;
   }
   return kStatusSuccess;
+}
+
+// Each lock call walks every lock of the lock file, and a transaction holds up to
+// maxTransactionRecordLocks of them: the byte the write's implicit lock takes anyway answers
+// whether another process holds the record too, in one walk instead of two. The byte is taken
+// before the write instead of just after it, within the same call; a write that fails lets it go
+// before the call answers. Only a byte this process holds for nothing else is taken so: any other
+// would be let go with the failed write.
+bool Engine::TakeByteForWrite(const Handle& h, const FileUse& u) {
+  if (!sessions_[h.session].transaction.active || !u.lockFile->usable()) return false;
+  if (lockWaited_ && lockWaited_->file == h.file->identity() && lockWaited_->position == h.position) {
+    return false;
+  }
+  const auto& pending = u.releaseAfterCommit;
+  if (std::find(pending.begin(), pending.end(), h.position) != pending.end()) return false;
+  if (!u.lockFile->TryRecord(h.position)) return false;  // the walk that follows tells why
+  writeLockTaken_ = RecordByte{h.file->identity(), h.position};
+  return true;
+}
+
+void Engine::DropUnusedWriteLock() {
+  if (!writeLockTaken_) return;
+  const RecordByte taken = *writeLockTaken_;
+  writeLockTaken_.reset();
+  auto u = files_.find(taken.file);
+  if (u != files_.end() && u->second.lockFile) u->second.lockFile->ReleaseRecord(taken.position);
 }
 
 void Engine::AfterWrite(Handle& h, bool inserted) {
@@ -336,7 +365,11 @@ void Engine::AfterWrite(Handle& h, bool inserted) {
       !FindLock({h.session, kImplicit}, record)) {
     // Taken like any lock so other processes see it; a failure only means another process has
     // it too, which its own writes cannot override while this transaction holds the file.
-    if (!locksByRecord_.count(record)) {
+    const bool taken = writeLockTaken_ && writeLockTaken_->file == record.first &&
+                       writeLockTaken_->position == position;
+    if (taken) {
+      writeLockTaken_.reset();
+    } else if (!locksByRecord_.count(record)) {
       if (LockFile* lf = files_[record.first].lockFile.get()) lf->TryRecord(position);
     }
     AddLock({record.first, position, h.session, kImplicit, false, true});

@@ -187,13 +187,16 @@ int16_t Dispatch(Engine& engine, Call& c) {
                                ? engine.GetWithLockWaits([&] { return WithHandle(engine, *h, c); })
                                : WithHandle(engine, *h, c);
     if (status == kStatusSuccess && IsRecordWrite(c.op)) engine.AfterWrite(*h, c.op == kOpInsert);
+    engine.DropUnusedWriteLock();
     engine.AfterCall(file);
     return note(status);
   } catch (const EngineError& e) {
     note(e.status);
+    engine.DropUnusedWriteLock();
     engine.AfterCall(file);
     throw;
   } catch (...) {
+    engine.DropUnusedWriteLock();
     engine.AfterCall(file);
     throw;
   }

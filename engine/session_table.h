@@ -140,13 +140,18 @@ class Engine {
   // Runs a get that may lock its record, waiting for locks held by other processes in between.
   int16_t GetWithLockWaits(const std::function<int16_t()>& get);
   int16_t Unlock(Handle& h, int8_t keyNumber, const uint8_t* data, uint32_t length);
-  // 84 when another session (or process) holds a lock on the handle's current record.
+  // 84 when another session (or process) holds a lock on the handle's current record. Inside a
+  // transaction the record's byte in the lock file may be taken here already for the implicit
+  // lock of the write that follows (AfterWrite); DropUnusedWriteLock lets it go when that write
+  // did not happen.
   int16_t CheckWritable(const Handle& h);
   // After h wrote position: its own lock there ends; inside a transaction a record that existed
   // before it stays locked implicitly until the transaction ends. A record the transaction
   // inserted needs no lock: its position is new (never reused) and no other session or process
   // can see it before the commit, which ends the transaction's locks anyway.
   void AfterWrite(Handle& h, bool inserted);
+  // At the end of every record write: the byte CheckWritable took for a write that failed.
+  void DropUnusedWriteLock();
 
   // transaction.cpp
   int16_t BeginTransaction(uint32_t session, bool noWait);
@@ -204,6 +209,9 @@ class Engine {
   // Every lock of the session's handles (or only those taken in its transaction).
   void ReleaseSessionLocks(uint32_t session, bool onlyTransaction);
   void ReleaseAcrossProcesses(const FileIdentity& file, FileUse& u, uint32_t position);
+  // Inside a transaction: takes the byte of h's record for the write's implicit lock; false
+  // when it is not taken so (then RecordHeldElsewhere answers for it).
+  bool TakeByteForWrite(const Handle& h, const FileUse& u);
   // A transaction that changed many records of a file holds all of them (record_locks.cpp).
   // The session whose transaction holds every record of file, if any.
   std::optional<uint32_t> WholeFileHolder(const FileIdentity& file) const;
@@ -252,6 +260,8 @@ class Engine {
   };
   std::optional<RecordByte> lockWanted_;
   std::optional<RecordByte> lockWaited_;
+  // Within one record write in a transaction: the byte CheckWritable took for its implicit lock.
+  std::optional<RecordByte> writeLockTaken_;
   std::optional<std::chrono::steady_clock::time_point> lockWaitDeadline_;
   bool stopping_ = false;
   bool exiting_ = false;

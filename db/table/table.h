@@ -37,6 +37,7 @@
 #include "db/link_obj_to_fields.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table_stat_records.h"
+#include "platform/ascii_case_blind.h"
 #include "platform/dataset/dataset.h"
 #include "platform/datetime.h"
 #include "platform/variant.h"
@@ -900,6 +901,11 @@ class TvqTable : public DataSetCore,
   // --- fields (table_open.cpp builds them, table_fields.cpp binds the special ones) ---
   std::vector<std::unique_ptr<TvqField>> fOwnedFields;  // data fields first, then calculated
   std::unique_ptr<TvqFieldList> fInternalFieldList;     // the data fields, not owned
+  // The fields NewField made, by name, the first of a name kept: the calculated fields that
+  // vqFieldByName finds once the data fields have no field of the name (a scan of every field of
+  // the table cost the sales totals a tenth of their time, a line's shown values asking for
+  // dozens of names per row).
+  std::unordered_map<String, TvqField*, AsciiCaseBlindHash, AsciiCaseBlindEqual> fMadeFieldNames;
   std::vector<TableLookupFieldDef> fLookupFieldDefs;
   int32_t fMandatoryFieldsCount = 0;
   int32_t flockDCECount = 0;

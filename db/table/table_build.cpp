@@ -107,6 +107,7 @@ TvqField* TvqTable::NewField(const String& name, TFieldType type, int32_t size, 
   f->SetInternalFieldNumber(static_cast<int32_t>(fOwnedFields.size()));
   fOwnedFields.push_back(std::move(field));
   AddField(f);
+  fMadeFieldNames.try_emplace(name, f);
   return f;
 }
 

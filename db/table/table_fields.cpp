@@ -126,6 +126,9 @@ TvqField* TvqTable::vqFindField(const String& name) const {
 TvqField* TvqTable::vqFieldByName(const String& name, bool searchForCalcField) const {
   if (!searchForCalcField) return fInternalFieldList->FieldByName(name, true);
   if (TvqField* f = fInternalFieldList->FindField(name)) return f;
+  if (const auto made = fMadeFieldNames.find(name); made != fMadeFieldNames.end()) {
+    return made->second;
+  }
   return dynamic_cast<TvqField*>(FieldByName(name));
 }
 

@@ -195,6 +195,7 @@ void TvqTable::FreeFields() {
   fFilterExpression.reset();
   fFilterText.clear();
   fIndexList->Clear();
+  fMadeFieldNames.clear();
   fOwnedFields.clear();
   ResetSpecialFields();
 }

@@ -160,6 +160,29 @@ TEST_F(TableBinding, ALookupDefinitionOfAKnownNameKeepsTheFirstAndOnlyAnInactive
   EXPECT_ANY_THROW(table->AddLookupField(u"Late", u"", ftInteger, 4, nullptr, false, 0, 0));
 }
 
+// By name a table gives the field its own scan of every field finds: a data field before a
+// calculated one of its name, the first calculated field of a name in any case, and after the
+// fields were freed and built again, the new ones.
+TEST_F(TableBinding, AFieldAskedForByNameIsTheOneTheTableFindsAlsoOnceItsFieldsAreBuiltAgain) {
+  CreateSample(1);
+  auto table = NewTable();
+  for (int build = 0; build < 2; ++build) {
+    SCOPED_TRACE(build);
+    table->AddLookupField(u"Look", u"First", ftString, 10, nullptr, false, 0, 0);
+    table->AddLookupField(u"LOOK", u"Second", ftInteger, 4, nullptr, false, 0, 0);
+    table->AddLookupField(u"Code", u"", ftInteger, 4, nullptr, false, 0, 0);
+    table->Open();
+    for (const char16_t* name : {u"look", u"LOOK", u"code", u"bookmark", u"TableIdField"}) {
+      SCOPED_TRACE(ToUtf8(name));
+      ASSERT_NE(table->FindField(name), nullptr);
+      EXPECT_EQ(table->vqFieldByName(name, true), table->FindField(name));
+    }
+    EXPECT_EQ(table->vqFieldByName(u"look", true)->DisplayLabel(), u"First");
+    EXPECT_ANY_THROW(table->vqFieldByName(u"Absent", true));
+    table->CloseAndFreeFields();
+  }
+}
+
 TEST_F(TableBinding, AnUnpairedUnlockIsRefusedAndLaterPairsStillWork) {
   CreateSample(1);
   auto table = NewTable();

@@ -15,8 +15,10 @@
 #include <ctime>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -312,6 +314,31 @@ void ChildLockReader() {
   ::_exit(0);
 }
 
+// Writes to ENGINE_RESULT the write locks another process sees on the lock file ENGINE_LOCKS:
+// each of bytes 0..kLockMapBytes - 1 write-locked, then "+" when any byte above them is.
+constexpr int kLockMapBytes = 64;
+void ChildLockMap() {
+  const int fd = ::open(Env("ENGINE_LOCKS").c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) ::_exit(2);
+  auto writeLocked = [fd](off_t start, off_t length) {
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_RDLCK;  // meets write locks only: the open's read lock on byte 0 is not one
+    fl.l_whence = SEEK_SET;
+    fl.l_start = start;
+    fl.l_len = length;
+    if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) ::_exit(3);
+    return fl.l_type != F_UNLCK;
+  };
+  std::string map;
+  for (off_t b = 0; b < kLockMapBytes; ++b) {
+    if (writeLocked(b, 1)) map += (map.empty() ? "" : " ") + std::to_string(b);
+  }
+  if (writeLocked(kLockMapBytes, 0)) map += " +";
+  WriteBytes(FromAnsi(Env("ENGINE_RESULT")), map);
+  ::_exit(0);
+}
+
 TEST(EngineChild, Run) {
   const std::string role = Env("ENGINE_ROLE");
   if (role.empty()) GTEST_SKIP() << "runs only as the other process of the process tests";
@@ -327,6 +354,7 @@ TEST(EngineChild, Run) {
   if (role == "waiter") ChildWaiter();
   if (role == "pending") ChildPending();
   if (role == "lock-reader") ChildLockReader();
+  if (role == "lock-map") ChildLockMap();
   ::_exit(100);
 }
 
@@ -370,6 +398,36 @@ class EngineProcessTest : public ::testing::Test {
                        {"ENGINE_FILE", path},
                        {"ENGINE_LOCK", std::to_string(position)}}));
   }
+  // Records 4..last added to the fixture's 1..3, committed: every id's position.
+  std::map<int32_t, uint32_t> RecordsUpTo(int32_t last) {
+    std::map<int32_t, uint32_t> at;
+    for (int32_t id = 1; id <= 3; ++id) at[id] = pos[id];
+    for (int32_t id = 4; id <= last; ++id) {
+      if (c.Write(kOpInsert, Pair(id)) != 0) return {};
+      at[id] = c.Position();
+    }
+    if (c.Close() != 0 || c.Open(path) != 0) return {};
+    return at;
+  }
+  // The write-locked bytes of the file's lock file as another process sees them, positions
+  // named by record id ("#7"), "+" for any byte above the first kLockMapBytes.
+  std::string LocksSeenElsewhere(const std::map<int32_t, uint32_t>& at) {
+    const std::string result = dir.File("lock-map");
+    const int exit = Wait(Spawn({{"ENGINE_ROLE", "lock-map"},
+                                 {"ENGINE_LOCKS", dir.path() + "/.brennic/P.DAT.lck"},
+                                 {"ENGINE_RESULT", result}}));
+    EXPECT_EQ(exit, 0);
+    std::istringstream bytes(ReadBytes(FromAnsi(result)));
+    std::string named;
+    for (std::string byte; bytes >> byte;) {
+      std::string name = byte;
+      for (const auto& [id, position] : at) {
+        if (byte == std::to_string(position)) name = "#" + std::to_string(id);
+      }
+      named += (named.empty() ? "" : " ") + name;
+    }
+    return named;
+  }
   int OpenInChild(int8_t mode) {
     return Wait(Spawn(
         {{"ENGINE_ROLE", "open"}, {"ENGINE_FILE", path}, {"ENGINE_MODE", std::to_string(mode)}}));
@@ -403,14 +461,8 @@ TEST_F(EngineProcessTest, ATransactionThatChangedManyRecordsHoldsTheWholeFile) {
     Bound() { SetBundleLimits({.maxTransactionRecordLocks = 4}); }
     ~Bound() { SetBundleLimits({}); }
   } bound;
-  std::map<int32_t, uint32_t> at;  // id -> position
-  for (int32_t id = 1; id <= 3; ++id) at[id] = pos[id];
-  for (int32_t id = 4; id <= 12; ++id) {
-    ASSERT_EQ(c.Write(kOpInsert, Pair(id)), 0);
-    at[id] = c.Position();
-  }
-  ASSERT_EQ(c.Close(), 0);
-  ASSERT_EQ(c.Open(path), 0);
+  std::map<int32_t, uint32_t> at = RecordsUpTo(12);
+  ASSERT_EQ(at.size(), 12u);
   EngineClient keeper, other, mine;
   keeper.client = MakeClientId('W', 'K', 1);
   other.client = MakeClientId('W', 'O', 1);
@@ -469,6 +521,52 @@ TEST_F(EngineProcessTest, ATransactionThatChangedManyRecordsHoldsTheWholeFile) {
   EXPECT_EQ(LockInChild(at[1]), 0);
   Kill(holder);
   for (EngineClient* e : {&keeper, &other, &mine}) e->Stop();
+}
+
+// What another process sees of a transaction's record locks, byte by byte, after each of its
+// writes: the records it changed, and nothing of a write that failed, whether refused by the
+// record's keys or by another process's lock, which stays that process's alone.
+TEST_F(EngineProcessTest, ATransactionsWritesLockExactlyTheRecordsTheyChangedToOtherProcesses) {
+  std::map<int32_t, uint32_t> at = RecordsUpTo(7);
+  ASSERT_EQ(at.size(), 7u);
+  ASSERT_LT(at[7], static_cast<uint32_t>(kLockMapBytes));
+  const pid_t holder = Hold(kOpenNormal, at[7]);
+  auto write = [&](uint16_t op, int32_t id, const std::string& record) {
+    EXPECT_EQ(c.Get(kOpGetEqual, 0, Int32(id)), 0);
+    return c.Write(op, record);
+  };
+  struct Case {
+    const char* what;
+    std::function<int16_t()> write;
+    int16_t answer;
+    const char* seen;
+  };
+  const std::vector<Case> cases = {
+      {"update", [&] { return write(kOpUpdate, 3, Pair(3, 1)); }, 0, "#3 #7"},
+      {"another update", [&] { return write(kOpUpdate, 1, Pair(1, 1)); }, 0, "#1 #3 #7"},
+      {"the same record again", [&] { return write(kOpUpdate, 1, Pair(1, 2)); }, 0, "#1 #3 #7"},
+      {"a change of a key that may not change", [&] { return write(kOpUpdate, 2, Pair(9)); },
+       kStatusModifiableKeyValue, "#1 #3 #7"},
+      {"a record another process holds", [&] { return write(kOpUpdate, 7, Pair(7, 1)); },
+       kStatusRecordInUse, "#1 #3 #7"},
+      {"a delete", [&] { return write(kOpDelete, 5, Pair(5)); }, 0, "#1 #3 #5 #7"},
+      {"a record the session locked", [&] {
+         EXPECT_EQ(c.Get(kOpGetEqual + kBiasSingleNoWait, 0, Int32(6)), 0);
+         return c.Write(kOpUpdate, Pair(6, 1));
+       }, 0, "#1 #3 #5 #6 #7"},
+      {"an insert", [&] { return c.Write(kOpInsert, Pair(8)); }, 0, "#1 #3 #5 #6 #7"},
+  };
+  ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+  EXPECT_EQ(LocksSeenElsewhere(at), "#7") << "before any write";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(k.write(), k.answer);
+    EXPECT_EQ(LocksSeenElsewhere(at), k.seen);
+  }
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(LocksSeenElsewhere(at), "#7");
+  Kill(holder);
+  EXPECT_EQ(LocksSeenElsewhere(at), "");
 }
 
 TEST_F(EngineProcessTest, ExclusiveOpenAcrossProcesses) {
