@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +100,13 @@ class EngineKeptConnectionTest : public ::testing::Test {
     ASSERT_EQ(c.Open(path), 0);
     ASSERT_EQ(c.Close(), 0);
   }
+  // Leaves no connection of the file kept: an exclusive open closes them, and its own is not kept.
+  void KeepNone() {
+    EngineClient x;
+    x.client = MakeClientId('X', 'K', 1);
+    ASSERT_EQ(x.Open(path, kOpenExclusive), 0);
+    ASSERT_EQ(x.Close(), 0);
+  }
   EngineTempDir dir;
   std::string path;
 };
@@ -159,6 +168,39 @@ TEST_F(EngineKeptConnectionTest, AReplacedOrRemadeFileGetsANewConnection) {
     EXPECT_EQ(s.recordCount, k.records);
     ASSERT_EQ(c.Close(), 0);
   }
+}
+
+// Sets or clears the file's immutable flag (which keeps even root from writing it); false where the
+// file system has no such flag.
+bool SetImmutable(const std::string& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  int flags = 0;
+  bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  if (fd >= 0) ::close(fd);
+  return done;
+}
+
+// A file that can no longer be written opens as a new connection opens it, and its writes answer
+// as that one's do.
+TEST_F(EngineKeptConnectionTest, AFileNoLongerWritableOpensAsForANewConnection) {
+  int16_t answers[2] = {};
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept connection" : "new connection");
+    EngineClient c;
+    KeepNone();
+    if (kept) OpenAndClose(c);
+    if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable flag here";
+    const int before = DatabaseOpens();
+    ASSERT_EQ(c.Open(path), 0);
+    EXPECT_EQ(DatabaseOpens(), before + 1) << "the kept connection was taken";
+    answers[kept] = c.Write(kOpInsert, Pair(99));
+    c.Close();
+    ASSERT_TRUE(SetImmutable(path, false));
+  }
+  EXPECT_NE(answers[0], 0);
+  EXPECT_EQ(answers[1], answers[0]);
 }
 
 // A kept connection holds no descriptor of a file this process lets go of, nor of one deleted
@@ -278,18 +320,13 @@ TEST_F(EngineKeptConnectionTest, AReadThatFailsAtTheOpenAnswersAsForANewConnecti
   for (const bool kept : {false, true}) {
     SCOPED_TRACE(kept ? "kept connection" : "new connection");
     EngineClient c;
+    KeepNone();
     if (kept) OpenAndClose(c);
     ArmReadFault(1, false);
     EXPECT_EQ(c.Open(path), kStatusIoError);
     ArmReadFault(0, false);
     EXPECT_EQ(c.Open(path), 0);
     ASSERT_EQ(c.Close(), 0);
-    if (!kept) {  // no connection of this file is kept now
-      EngineClient x;
-      x.client = MakeClientId('X', 'R', 1);
-      ASSERT_EQ(x.Open(path, kOpenExclusive), 0);
-      ASSERT_EQ(x.Close(), 0);
-    }
   }
 }
 
