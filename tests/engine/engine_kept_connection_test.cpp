@@ -238,9 +238,15 @@ TEST_F(EngineKeptConnectionTest, NoKeptConnectionHoldsADeletedFile) {
       ASSERT_EQ(CreateWithPairs(c, path, 1).size(), 2u);
       ASSERT_EQ(c.Close(), 0);
     }
+    // Two sessions' connections kept: an open takes one of them.
     EngineClient c;
-    OpenAndClose(c);
-    ASSERT_GT(DescriptorsOf(path), 0) << "nothing was kept";
+    EngineClient d;
+    d.client = MakeClientId('D', 'S', 1);
+    ASSERT_EQ(c.Open(path), 0);
+    ASSERT_EQ(d.Open(path), 0);
+    ASSERT_EQ(c.Close(), 0);
+    ASSERT_EQ(d.Close(), 0);
+    ASSERT_GT(DescriptorsOf(path), 1) << "nothing was kept";
     k.release();
     EXPECT_EQ(DescriptorsOf(path), 0);
   }
