@@ -179,18 +179,19 @@ void Engine::CloseHandle(Handle& handle) {
   const uint32_t slot = handle.token.slot;
   const FileIdentity id = handle.file->identity();
   const uint32_t session = handle.session;
+  const bool exclusive = handle.exclusive;
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
   ReleaseLocks({session, slot}, [](const RecordLock&) { return true; });
   FileUse& u = files_[id];
   --u.handles;
   --conn->handles;
-  if (handle.exclusive) {
+  if (exclusive) {
     u.exclusive = false;
     if (u.handles > 0 && u.lockFile) u.lockFile->DowngradeToShared();
   }
   ++generations_[slot];
-  slots_[slot].reset();
-  DropIfUnused(sessions_[session], conn, !handle.exclusive);
+  slots_[slot].reset();  // handle is gone from here on
+  DropIfUnused(sessions_[session], conn, !exclusive);
 }
 
 void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn, bool keep) {
