@@ -66,6 +66,8 @@ void TvqDatabase::ReopenDataSets() {
 
 void TvqDatabase::Disconnect() {
   CloseDataSets(false);
+  // A database that goes leaves none of its files open, not even for their next open.
+  ReleaseClosedFiles();
   const bool transactionWasActive = TransactionActive();
   std::exception_ptr failure;
   try {

@@ -195,6 +195,8 @@ void MakePendingWritesDurable() {
   }
 }
 
+void ReleaseClosedFiles() { engine::CloseKeptConnections(); }
+
 void StopEngine(TTableClientID& clientId) {
   TPositionBlock block;
   uint8_t data[4] = {};

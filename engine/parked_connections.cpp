@@ -26,8 +26,9 @@ bool ParkedConnections::StateOf(const std::string& path, FileState& state) {
   return true;
 }
 
-void ParkedConnections::Park(std::shared_ptr<FileConnection> c) {
+void ParkedConnections::Park(std::shared_ptr<FileConnection> c, uint32_t session) {
   Kept k;
+  k.session = session;
   if (!StateOf(c->path(), k.state) || k.state.id != c->identity() ||
       k.state.writable == c->opensReadOnly() || !c->Park()) {
     return;  // c closes here
@@ -66,6 +67,10 @@ void ParkedConnections::ClosePath(const std::string& path) {
 
 void ParkedConnections::CloseFile(const FileIdentity& id) {
   std::erase_if(kept_, [&](const Kept& k) { return k.connection->identity() == id; });
+}
+
+void ParkedConnections::CloseSession(uint32_t session) {
+  std::erase_if(kept_, [&](const Kept& k) { return k.session == session; });
 }
 
 void ParkedConnections::CloseExpired() {

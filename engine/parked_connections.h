@@ -15,7 +15,7 @@
 // connection's, and the kept connection is closed.
 // Nothing kept outlives its use for long: an open that finds its path changed, missing or
 // replaced closes the path's kept connections; an exclusive open, a create and the engine's exit
-// close those of the file; the oldest is closed past kMaxParked and every one after
+// close those of the file, and a session's Stop those its closes kept; the oldest is closed past kMaxParked and every one after
 // kParkedMaxAge (the flusher's round), so a file deleted or replaced behind this process's back
 // keeps neither its disk space nor a descriptor for longer than that.
 // A forked child's engine starts with none: those of its parent stay the parent's.
@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,15 @@ constexpr std::chrono::milliseconds kParkedMaxAge{2000};
 
 class ParkedConnections {
  public:
-  // Keeps c, which no one else holds, or closes it when it cannot be kept.
-  void Park(std::shared_ptr<FileConnection> c);
+  // Keeps c, which no one else holds, for any session, or closes it when it cannot be kept.
+  void Park(std::shared_ptr<FileConnection> c, uint32_t session);
   // A kept connection of the file, ready for its new use, or nullptr (a new one is to be made).
   // Throws what the new use's reads fail with (FileConnection::Reuse); the connection is closed.
   std::shared_ptr<FileConnection> Take(const std::string& path, const FileIdentity& id);
   void ClosePath(const std::string& path);
   void CloseFile(const FileIdentity& id);
+  // Those the session's closes kept: a session that stops lets go of its files.
+  void CloseSession(uint32_t session);
   void CloseExpired();
   void CloseAll();
   bool empty() const { return kept_.empty(); }
@@ -61,6 +64,7 @@ class ParkedConnections {
   static bool StateOf(const std::string& path, FileState& state);
   struct Kept {
     std::shared_ptr<FileConnection> connection;
+    uint32_t session = 0;
     FileState state;
     std::chrono::steady_clock::time_point since;
   };

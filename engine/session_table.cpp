@@ -191,10 +191,12 @@ void Engine::CloseHandle(Handle& handle) {
   }
   ++generations_[slot];
   slots_[slot].reset();  // handle is gone from here on
-  DropIfUnused(sessions_[session], conn, !exclusive);
+  DropIfUnused(session, conn, !exclusive);
 }
 
-void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn, bool keep) {
+void Engine::DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection>& conn,
+                          bool keep) {
+  Session& s = sessions_[session];
   if (conn->handles > 0 || conn->InUserTransaction()) return;
   const FileIdentity id = conn->identity();
   FileUse& u = files_[id];
@@ -203,7 +205,7 @@ void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& con
   s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
   if (keep && !exiting_) {
-    parked_.Park(conn);
+    parked_.Park(conn, session);
     if (!parked_.empty()) StartFlusher();  // it closes what was kept too long
   }
 }
@@ -222,6 +224,7 @@ int16_t Engine::StopSession(uint32_t session) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
   sessions_.erase(session);
+  parked_.CloseSession(session);
   return status;
 }
 

@@ -103,6 +103,7 @@ class Engine {
   // Before this process replaces or deletes the file at native: no connection kept for its next
   // open (parked_connections.h) holds it any more.
   void CloseKeptConnections(const std::string& native);
+  void CloseEveryKeptConnection() { parked_.CloseAll(); }
   // CommitPendingWrites (record_manager.h): every connection's CommitPending, and the record
   // lock bytes that waited for those bundles; 0 or the first failure.
   int16_t CommitPendingWrites();
@@ -197,7 +198,7 @@ class Engine {
   // connections without handles closed.
   void FinishTransaction(uint32_t session, Session& s);
   // keep: the connection may be kept for the next open of its file (parked_connections.h).
-  void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn, bool keep);
+  void DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection>& conn, bool keep);
   void StartFlusher();
   // 85, noting the session whose open transaction wrote holder's file.
   [[noreturn]] void FailHeldByTransaction(const FileConnection& holder);

@@ -263,6 +263,15 @@ TEST_F(EngineKeptConnectionTest, NoKeptConnectionHoldsADeletedFile) {
   EXPECT_LE(held, static_cast<int>(kMaxParked));
 }
 
+// A session that stops lets go of its files: nothing its closes kept stays open.
+TEST_F(EngineKeptConnectionTest, ASessionThatStopsHoldsNoDescriptorOfItsFiles) {
+  EngineClient c;
+  OpenAndClose(c);
+  ASSERT_GT(DescriptorsOf(path), 0) << "nothing was kept";
+  ASSERT_EQ(c.Stop(), 0);
+  EXPECT_EQ(DescriptorsOf(path), 0);
+}
+
 // To every other open, of this process or another, the closed file is closed.
 TEST_F(EngineKeptConnectionTest, AKeptConnectionLeavesTheFileFreeForEveryoneElse) {
   EngineClient c;
