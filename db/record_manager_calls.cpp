@@ -195,8 +195,6 @@ void MakePendingWritesDurable() {
   }
 }
 
-void ReleaseClosedFiles() { engine::CloseKeptConnections(); }
-
 void StopEngine(TTableClientID& clientId) {
   TPositionBlock block;
   uint8_t data[4] = {};

@@ -62,8 +62,6 @@ int SessionPoolSize();
 // manager's bundles; transactions are durable at their commit already). A write that cannot be
 // kept raises EvqDatabaseError "Error making the pending writes durable (%d)." with its status.
 void MakePendingWritesDurable();
-// Lets go of every file closed here: the engine keeps no connection of one for its next open.
-void ReleaseClosedFiles();
 
 // Ends the client's session at the engine; a non-zero status raises EvqDatabaseError
 // "Error stopping db-engine (%d).".
