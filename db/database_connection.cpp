@@ -10,6 +10,7 @@
 #include "db/record_manager_calls.h"
 #include "db/table_field_manager.h"
 #include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 
 namespace brennic {
 namespace {
@@ -66,6 +67,8 @@ void TvqDatabase::ReopenDataSets() {
 
 void TvqDatabase::Disconnect() {
   CloseDataSets(false);
+  // A database that goes leaves none of its files open, not even for their next open.
+  engine::CloseKeptConnections();
   const bool transactionWasActive = TransactionActive();
   std::exception_ptr failure;
   try {

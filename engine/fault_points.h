@@ -76,6 +76,10 @@ bool DiskSpaceArmed();
 // The free bytes of a file system whose kernel reports real: the armed disk's when it has less.
 int64_t DiskSpaceLeft(int64_t real);
 
+// The database files SQLite has opened through the seam in this process (a test learns whether
+// an open made a new storage connection).
+int DatabaseOpens();
+
 // Routes SQLite's file layer through IoFaultPoint (once per process; the engine calls it before
 // it opens its first file).
 void InstallFaultVfs();

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 
@@ -119,7 +120,10 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   return base->xDelete(base, name, syncDir);
 }
 
+std::atomic<int> gDatabaseOpens{0};
+
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  if (flags & SQLITE_OPEN_MAIN_DB) gDatabaseOpens.fetch_add(1, std::memory_order_relaxed);
   auto* ff = reinterpret_cast<FaultFile*>(f);
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
   const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
@@ -131,6 +135,8 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
 }
 
 }  // namespace
+
+int DatabaseOpens() { return gDatabaseOpens.load(std::memory_order_relaxed); }
 
 void InstallFaultVfs() {
   static std::once_flag once;

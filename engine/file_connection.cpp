@@ -98,6 +98,8 @@ const char* FileSql(Sql kind) {
       return "ROLLBACK TO op";
     case Sql::kPageCount:
       return "PRAGMA page_count";
+    case Sql::kPageSize:
+      return "PRAGMA page_size";
     case Sql::kRecordCount:
       return "SELECT record_count FROM meta WHERE id = 1";
     case Sql::kNextPosition:
@@ -134,6 +136,15 @@ const char* FileSql(Sql kind) {
     default:
       return "";
   }
+}
+
+// Prepared statements depend only on the number of keys and whether each allows duplicates.
+bool SameStatements(const KeySchema& a, const KeySchema& b) {
+  if (a.keys.size() != b.keys.size()) return false;
+  for (size_t k = 0; k < a.keys.size(); ++k) {
+    if (a.keys[k].duplicates != b.keys[k].duplicates) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -216,34 +227,70 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
         set != SQLITE_OK) {
       FailSqlite(set);
     }
-    // One read from here to the first get on the file: the meta row, the checks of the
-    // definition and the owner's take the lock once, and so does the get (held reads, above).
-    RunPrepared(Sql::kBeginRead);
-    LoadMeta();
-    sqlite3_busy_timeout(db_, BusyTimeoutMs());
-    ClearStaleJournal();
-    statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
-    FinalizeHeldInserts();
     RegisterHeldTable();
-    sqlite3_stmt* ps = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK &&
-        sqlite3_step(ps) == SQLITE_ROW) {
-      sqlitePageSize_ = sqlite3_column_int64(ps, 0);
-    }
-    sqlite3_finalize(ps);
-    // A record write changes a leaf of the records and of each key table and may split each:
-    // twice that many pages, weighted as MeasureNeed weighs growth.
-    perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
-                    2 * static_cast<int64_t>(meta_.maxRecordLength());
-    if (!sqlite3_get_autocommit(db_)) {
-      readHeld_ = true;
-      readStart_ = std::chrono::steady_clock::now();
-    }
+    BeginUse(nullptr);
   } catch (...) {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     sqlite3_close(db_);
     throw;
   }
+}
+
+void FileConnection::BeginUse(const KeySchema* previous) {
+  // One read from here to the first get on the file: the meta row, the checks of the
+  // definition and the owner's take the lock once, and so does the get (held reads, above).
+  RunPrepared(Sql::kBeginRead);
+  LoadMeta();
+  sqlite3_busy_timeout(db_, BusyTimeoutMs());
+  ClearStaleJournal();
+  if (!previous || !SameStatements(*previous, meta_.schema)) {
+    for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
+    for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
+    cursors_.clear();
+    statements_.resize(kFirstKeySql);
+    statements_.resize(kFirstKeySql + kPerKeySql * meta_.schema.keys.size(), nullptr);
+    FinalizeHeldInserts();
+  } else {
+    heldKeys_.assign(meta_.schema.keys.size(), {});
+    highestKnown_ = false;
+  }
+  sqlite3_stmt* ps = nullptr;
+  try {
+    ps = Prepared(Sql::kPageSize, 0);
+  } catch (const EngineError&) {
+  }
+  if (ps && sqlite3_step(ps) == SQLITE_ROW) sqlitePageSize_ = sqlite3_column_int64(ps, 0);
+  if (ps) sqlite3_reset(ps);
+  // A record write changes a leaf of the records and of each key table and may split each:
+  // twice that many pages, weighted as MeasureNeed weighs growth.
+  perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
+                  2 * static_cast<int64_t>(meta_.maxRecordLength());
+  if (!sqlite3_get_autocommit(db_)) {
+    readHeld_ = true;
+    readStart_ = std::chrono::steady_clock::now();
+  }
+}
+
+bool FileConnection::Park() {
+  EndRead();
+  if (handles > 0 || inTransaction_ || userTransaction_ || stickyStatus_ != 0 ||
+      lostBundleKept_ || owedByLog_ || spill_ || HasHeld() || !sqlite3_get_autocommit(db_)) {
+    return false;
+  }
+  if (reserve_) reserve_->Leave(this);
+  reserve_.reset();
+  redo_.clear();
+  redo_.shrink_to_fit();
+  // Nothing of the file's content outlives the close: the next use reads every page again.
+  sqlite3_db_release_memory(db_);
+  return true;
+}
+
+void FileConnection::Reuse() {
+  const KeySchema previous = std::move(meta_.schema);
+  meta_ = FileMeta{};
+  sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);
+  BeginUse(&previous);
 }
 
 FileConnection::~FileConnection() {

@@ -158,6 +158,7 @@ enum class Sql {
   kRelease,
   kRollbackTo,
   kPageCount,
+  kPageSize,
   kRecordCount,
   kNextPosition,
   kAddCounters,
@@ -228,6 +229,16 @@ class FileConnection {
   ~FileConnection();
   FileConnection(const FileConnection&) = delete;
   FileConnection& operator=(const FileConnection&) = delete;
+
+  // Kept for the next open of its file once its last use ended (parked_connections.h). Park ends
+  // what is left of the use and frees the page cache; false when nothing may outlive the close
+  // (a transaction, bundle, held insert, failed commit or owed log is left), and the connection
+  // is to be closed. Reuse begins a new use exactly as the constructor does after it made the
+  // SQLite connection, and throws what it throws.
+  bool Park();
+  void Reuse();
+  // SQLite opened the file for reading only (it was not writable then).
+  bool opensReadOnly() { return sqlite3_db_readonly(db_, "main") == 1; }
 
   const FileMeta& meta() const { return meta_; }
   const FileIdentity& identity() const { return identity_; }
@@ -374,6 +385,9 @@ class FileConnection {
  private:
   void Exec(Sql kind);
   bool RunPrepared(Sql kind);  // steps a statement of no rows; never throws
+  // From the first read of the file to the first call: the meta row, the definition check, the
+  // stale journal and the held read. previous: the keys the statements were prepared for, if any.
+  void BeginUse(const KeySchema* previous);
   void LoadMeta();
   void ClearStaleJournal();
   void LoseBundle(int16_t status);

@@ -82,6 +82,7 @@ int16_t OpCreate(Engine& engine, Call& c) {
   // A crashed commit's log for this path belongs to the file there now (or to none): settled
   // first, it is never replayed into the new file.
   if (int16_t st = RecoverFolderOf(native)) return st;
+  engine.CloseKeptConnections(native);
   // Replacing a file that any process has open would pull it from under that process.
   std::optional<LockFile> release;
   if (exists == kStatusSuccess || ::access(native.c_str(), F_OK) == 0) {

@@ -224,6 +224,13 @@ int16_t CommitPendingWrites() {
   return UnderEngineLock([](Engine& engine) { return engine.CommitPendingWrites(); });
 }
 
+void CloseKeptConnections() {
+  UnderEngineLock([](Engine& engine) {
+    engine.CloseEveryKeptConnection();
+    return kStatusSuccess;
+  });
+}
+
 }  // namespace brennic::engine
 
 extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* dataBuffer,

@@ -27,4 +27,9 @@ namespace brennic::engine {
 // not commit stays pending, and a later call (or Close) tries again.
 int16_t CommitPendingWrites();
 
+// Closes every storage connection this process keeps for the next open of a closed file
+// (engine/README.md, "Kept connections"): afterwards no file that is closed here has a descriptor
+// open in this process. Serialised with BTRCALLID; never throws.
+void CloseKeptConnections();
+
 }  // namespace brennic::engine

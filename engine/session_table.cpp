@@ -80,6 +80,7 @@ void Engine::AtExit() {
       }
     }
   }
+  parked_.CloseAll();
 }
 
 Handle* Engine::Resolve(const uint8_t* block, uint32_t session) {
@@ -92,8 +93,13 @@ Handle* Engine::Resolve(const uint8_t* block, uint32_t session) {
 
 Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t mode) {
   FileIdentity id;
-  if (!IdentityOf(native, id)) Fail(kStatusFileNotFound);
+  if (!IdentityOf(native, id)) {
+    parked_.ClosePath(native);
+    Fail(kStatusFileNotFound);
+  }
   const bool exclusive = mode == kOpenExclusive;
+  // Whoever has the file to itself may go on to replace or delete it.
+  if (exclusive) parked_.CloseFile(id);
   auto use = files_.find(id);
   if (use != files_.end() && use->second.handles > 0 && (exclusive || use->second.exclusive)) {
     conflict_ = {true, true, 0, kConflictFile | kConflictSameProcess, -1, false};
@@ -136,7 +142,8 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   std::shared_ptr<FileConnection>& conn = s.files[id];
   if (!conn) {
     try {
-      conn = std::make_shared<FileConnection>(native, id);
+      conn = parked_.Take(native, id);
+      if (!conn) conn = std::make_shared<FileConnection>(native, id);
       conn->UseReserve(reserves_.For(id.device));
     } catch (...) {
       s.files.erase(id);
@@ -172,21 +179,24 @@ void Engine::CloseHandle(Handle& handle) {
   const uint32_t slot = handle.token.slot;
   const FileIdentity id = handle.file->identity();
   const uint32_t session = handle.session;
+  const bool exclusive = handle.exclusive;
   std::shared_ptr<FileConnection> conn = std::move(handle.file);
   ReleaseLocks({session, slot}, [](const RecordLock&) { return true; });
   FileUse& u = files_[id];
   --u.handles;
   --conn->handles;
-  if (handle.exclusive) {
+  if (exclusive) {
     u.exclusive = false;
     if (u.handles > 0 && u.lockFile) u.lockFile->DowngradeToShared();
   }
   ++generations_[slot];
-  slots_[slot].reset();
-  DropIfUnused(sessions_[session], conn);
+  slots_[slot].reset();  // handle is gone from here on
+  DropIfUnused(session, conn, !exclusive);
 }
 
-void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn) {
+void Engine::DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection>& conn,
+                          bool keep) {
+  Session& s = sessions_[session];
   if (conn->handles > 0 || conn->InUserTransaction()) return;
   const FileIdentity id = conn->identity();
   FileUse& u = files_[id];
@@ -194,6 +204,10 @@ void Engine::DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& con
   conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
   s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
   if (u.handles == 0 && u.connections.empty()) files_.erase(id);
+  if (keep && !exiting_) {
+    parked_.Park(conn, session);
+    if (!parked_.empty()) StartFlusher();  // it closes what was kept too long
+  }
 }
 
 int16_t Engine::StopSession(uint32_t session) {
@@ -210,6 +224,7 @@ int16_t Engine::StopSession(uint32_t session) {
     if (slot && slot->session == session) CloseHandle(*slot);
   }
   sessions_.erase(session);
+  parked_.CloseSession(session);
   return status;
 }
 
@@ -240,6 +255,11 @@ bool Engine::IsOpen(const std::string& native) const {
   if (!IdentityOf(native, id)) return false;
   auto u = files_.find(id);
   return u != files_.end() && u->second.handles > 0;
+}
+
+void Engine::CloseKeptConnections(const std::string& native) {
+  parked_.ClosePath(native);
+  if (FileIdentity id; IdentityOf(native, id)) parked_.CloseFile(id);
 }
 
 void Engine::BeforeAccess(FileConnection& c) {
@@ -310,6 +330,7 @@ void Engine::CommitExpired() {
     }
     SettleReleases(id, u);
   }
+  parked_.CloseExpired();
 }
 
 bool Engine::SoleWriter(const FileUse& u) const {
@@ -340,7 +361,11 @@ void Engine::AfterCall(FileConnection* c) {
   } else if (c->BundleDue() || exiting_) {
     c->CommitBundle();
   }
-  if ((c->HasBundle() || c->HoldsRead()) && !flusher_.joinable() && !stopping_) {
+  if (c->HasBundle() || c->HoldsRead()) StartFlusher();
+}
+
+void Engine::StartFlusher() {
+  if (!flusher_.joinable() && !stopping_) {
     flusher_ = std::thread([this] { FlusherLoop(); });
     // A thread's start-up takes the C library's and the sanitizers' own locks, and a process
     // that forks meanwhile hands them to its child held: the child's first thread or allocation

@@ -7,7 +7,8 @@
 // - A handle slot's generation changes whenever the slot is freed, so old position blocks stop
 //   resolving.
 // - files_ counts the handles of every file in this process and whether one holds it exclusively.
-// - A connection lives while a handle uses it or the session's transaction has it enlisted.
+// - A connection lives while a handle uses it or the session's transaction has it enlisted; then
+//   it may be kept, closed to everyone, for the next open of its file (parked_connections.h).
 // - While a connection of this process has a bundle or user transaction that wrote a file and
 //   commits it, no other connection of this process holds a read on that file: ReleaseReads
 //   runs before every write, commit and every call that is not a get on a handle.
@@ -39,6 +40,7 @@
 #include "engine/disk_reserve.h"
 #include "engine/file_connection.h"
 #include "engine/lock_file.h"
+#include "engine/parked_connections.h"
 #include "engine/position_block.h"
 
 namespace brennic::engine {
@@ -98,6 +100,10 @@ class Engine {
   int16_t StopSession(uint32_t session);
   // Whether any handle of this process has the file open.
   bool IsOpen(const std::string& native) const;
+  // Before this process replaces or deletes the file at native: no connection kept for its next
+  // open (parked_connections.h) holds it any more.
+  void CloseKeptConnections(const std::string& native);
+  void CloseEveryKeptConnection() { parked_.CloseAll(); }
   // CommitPendingWrites (record_manager.h): every connection's CommitPending, and the record
   // lock bytes that waited for those bundles; 0 or the first failure.
   int16_t CommitPendingWrites();
@@ -196,7 +202,9 @@ class Engine {
   // Ends the session's transaction: every enlisted connection rolled back unless committed, and
   // connections without handles closed.
   void FinishTransaction(uint32_t session, Session& s);
-  void DropIfUnused(Session& s, const std::shared_ptr<FileConnection>& conn);
+  // keep: the connection may be kept for the next open of its file (parked_connections.h).
+  void DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection>& conn, bool keep);
+  void StartFlusher();
   // 85, noting the session whose open transaction wrote holder's file.
   [[noreturn]] void FailHeldByTransaction(const FileConnection& holder);
   using RecordKey = std::pair<FileIdentity, uint32_t>;
@@ -240,6 +248,7 @@ class Engine {
 
   std::mutex mutex_;
   DiskReserves reserves_;
+  ParkedConnections parked_;
   std::map<uint32_t, Session> sessions_;
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;

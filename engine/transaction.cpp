@@ -171,7 +171,7 @@ void Engine::FinishTransaction(uint32_t session, Session& s) {
   DropWholeFileHolds(session);
   for (auto& c : files) {
     c->RollbackUser();  // nothing left to undo when it committed
-    DropIfUnused(s, c);
+    DropIfUnused(session, c, true);
   }
 }
 
