@@ -125,9 +125,11 @@ std::atomic<int> gTemporaryFileOpens{0};
 
 // A statement journal (the pages a savepoint inside a write transaction may have to put back) is
 // kept in memory up to this size and only then written to a temporary file. SQLite's own 64 KiB
-// sent most of an upgrade's savepoints to disk: once a journal outgrows it, the file stays until
-// the transaction ends, and each later savepoint of a long bundle writes its pages there again.
-constexpr int kStatementJournalInMemory = 4 << 20;
+// sent most of an upgrade's savepoints to disk: an update of a record with many keys passes it,
+// and a journal once on disk stays there until its transaction ends, so each later savepoint of a
+// long bundle wrote its pages there again. SQLite takes the journal's memory in blocks of this
+// size: below 128 KiB they come from the allocator's pools, a larger one is mapped anew each time.
+constexpr int kStatementJournalInMemory = 120 << 10;
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   if (flags & SQLITE_OPEN_MAIN_DB) gDatabaseOpens.fetch_add(1, std::memory_order_relaxed);
