@@ -79,6 +79,8 @@ int64_t DiskSpaceLeft(int64_t real);
 // The database files SQLite has opened through the seam in this process (a test learns whether
 // an open made a new storage connection).
 int DatabaseOpens();
+// The temporary files (statement journals, sorts) SQLite has opened through the seam.
+int TemporaryFileOpens();
 
 // Routes SQLite's file layer through IoFaultPoint (once per process; the engine calls it before
 // it opens its first file).

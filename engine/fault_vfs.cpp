@@ -121,9 +121,19 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
 }
 
 std::atomic<int> gDatabaseOpens{0};
+std::atomic<int> gTemporaryFileOpens{0};
+
+// A statement journal (the pages a savepoint inside a write transaction may have to put back) is
+// kept in memory up to this size and only then written to a temporary file. SQLite's own 64 KiB
+// sent most of an upgrade's savepoints to disk: an update of a record with many keys passes it,
+// and a journal once on disk stays there until its transaction ends, so each later savepoint of a
+// long bundle wrote its pages there again. SQLite takes the journal's memory in blocks of this
+// size: below 128 KiB they come from the allocator's pools, a larger one is mapped anew each time.
+constexpr int kStatementJournalInMemory = 120 << 10;
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   if (flags & SQLITE_OPEN_MAIN_DB) gDatabaseOpens.fetch_add(1, std::memory_order_relaxed);
+  if (!name) gTemporaryFileOpens.fetch_add(1, std::memory_order_relaxed);
   auto* ff = reinterpret_cast<FaultFile*>(f);
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
   const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
@@ -138,12 +148,15 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
 
 int DatabaseOpens() { return gDatabaseOpens.load(std::memory_order_relaxed); }
 
+int TemporaryFileOpens() { return gTemporaryFileOpens.load(std::memory_order_relaxed); }
+
 void InstallFaultVfs() {
   static std::once_flag once;
   std::call_once(once, [] {
     // Before SQLite initialises: memory statistics would take a global mutex at every allocation
     // and nothing reads them. Refused (harmlessly) when SQLite is running already.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
     base = sqlite3_vfs_find(nullptr);
     faultVfs = *base;
     faultVfs.iVersion = base->iVersion;

@@ -100,6 +100,9 @@ TEST_F(OpenProcedures, ATableByIdTakesItsFolderFromTheDataPathAndItsSharedDefini
     EXPECT_EQ(table->TableName(), c.fileName);
     EXPECT_EQ(table->TableDefFileName(), c.definition);
     EXPECT_EQ(table->OpenMode() == omREADONLY, c.readOnly);
+    // The database clears the variable when it frees the table: the table goes before the
+    // variable does.
+    delete table;
   }
 }
 
