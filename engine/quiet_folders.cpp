@@ -1,5 +1,7 @@
 #include "engine/quiet_folders.h"
 
+#include "engine/folder_watches.h"
+
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -32,6 +34,14 @@ bool Equal(const FolderStamp& a, const FolderStamp& b) {
          a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
+// Whether the folder got no entry that a listing under the stamp known did not see.
+bool Unchanged(const FolderStamp& known, const FolderStamp& now) {
+  const bool sameFolder = known.device == now.device && known.inode == now.inode;
+  const bool watched =
+      now.watch != 0 && known.watch == now.watch && known.entries == now.entries && sameFolder;
+  return watched || (known.usable && now.usable && Equal(known, now));
+}
+
 bool KeepsFolderTimes(const std::string& folder) {
   struct statfs fs;
   if (::statfs(folder.c_str(), &fs) != 0) return false;
@@ -57,25 +67,28 @@ FolderStamp StampFolder(const std::string& folder) {
   stamp.inode = st.st_ino;
   stamp.modified = st.st_mtim;
   stamp.usable = Nanoseconds(st.st_mtim) < Nanoseconds(now) - kQuietMarginNs;
+  const WatchState watch = WatchFolder(folder, st.st_dev, st.st_ino);
+  stamp.watch = watch.watch;
+  stamp.entries = watch.entries;
   return stamp;
 }
 
 bool KnownWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
-  if (!stamp.usable) return false;
+  if (!stamp.usable && stamp.watch == 0) return false;
   const std::lock_guard<std::mutex> hold(gQuietMutex);
   for (const QuietFolder& known : gQuiet) {
-    if (known.folder == folder) return Equal(known.stamp, stamp) && (known.swept || !swept);
+    if (known.folder == folder) return Unchanged(known.stamp, stamp) && (known.swept || !swept);
   }
   return false;
 }
 
 void RememberWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
-  if (!stamp.usable) return;
+  if (!stamp.usable && stamp.watch == 0) return;
   const std::lock_guard<std::mutex> hold(gQuietMutex);
   for (size_t i = 0; i < gQuiet.size(); ++i) {
     if (gQuiet[i].folder != folder) continue;
     // A sweep under this very stamp stays true for it.
-    swept = swept || (gQuiet[i].swept && Equal(gQuiet[i].stamp, stamp));
+    swept = swept || (gQuiet[i].swept && Unchanged(gQuiet[i].stamp, stamp));
     gQuiet.erase(gQuiet.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
