@@ -47,9 +47,9 @@ bool IsLockFileName(const char* name) {
   return n > e && std::memcmp(name + n - e, kLockFileEnding, e) == 0;
 }
 
-// The file systems whose folders are watched: local ones, where every entry is made by this
-// machine and so is told of.
-bool IsLocal(const std::string& folder) {
+}  // namespace
+
+bool OnLocalFileSystem(const std::string& folder) {
   struct statfs fs;
   if (::statfs(folder.c_str(), &fs) != 0) return false;
   switch (static_cast<uint32_t>(fs.f_type)) {
@@ -62,6 +62,8 @@ bool IsLocal(const std::string& folder) {
       return false;
   }
 }
+
+namespace {
 
 // The instance of this process. A forked child shares its parent's queue of events: it reads
 // none of it (that would take them from the parent) and makes an instance of its own.
@@ -134,7 +136,7 @@ WatchState WatchFolder(const std::string& folder, dev_t device, ino_t inode) {
     Unwatch(w, i);
     break;
   }
-  if (!IsLocal(folder)) return {};
+  if (!OnLocalFileSystem(folder)) return {};
   const int descriptor = ::inotify_add_watch(w.fd, folder.c_str(), kWatchedEvents);
   if (descriptor < 0) return {};
   // The watch is on whatever folder is there now: the one the caller's stat found, or nothing.

@@ -20,4 +20,8 @@ struct WatchState {
 // again answer a state of no watch.
 WatchState WatchFolder(const std::string& folder, dev_t device, ino_t inode);
 
+// Whether the folder is on a local file system (ext2-4, XFS, Btrfs, tmpfs): there every entry is
+// made by this machine, so a watch is told of it and it sets the folder's time as it comes.
+bool OnLocalFileSystem(const std::string& folder);
+
 }  // namespace brennic::engine

@@ -2,9 +2,7 @@
 
 #include "engine/folder_watches.h"
 
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 
 #include <cstdint>
 #include <mutex>
@@ -40,20 +38,6 @@ bool Unchanged(const FolderStamp& known, const FolderStamp& now) {
   const bool watched =
       now.watch != 0 && known.watch == now.watch && known.entries == now.entries && sameFolder;
   return watched || (known.usable && now.usable && Equal(known, now));
-}
-
-bool KeepsFolderTimes(const std::string& folder) {
-  struct statfs fs;
-  if (::statfs(folder.c_str(), &fs) != 0) return false;
-  switch (static_cast<uint32_t>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -92,7 +76,7 @@ void RememberWithoutLogs(const std::string& folder, const FolderStamp& stamp, bo
     gQuiet.erase(gQuiet.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
-  if (!KeepsFolderTimes(folder)) return;
+  if (!OnLocalFileSystem(folder)) return;
   if (gQuiet.size() >= kRememberedFolders) gQuiet.erase(gQuiet.begin());
   gQuiet.push_back({folder, stamp, swept});
 }
