@@ -26,8 +26,10 @@ struct BundleLimits {
   int64_t maxTransactionRedoBytes = int64_t{4} << 20;
   // The records of one file a user transaction holds locked one by one because it changed them:
   // past it the transaction holds every record of the file until it ends (record_locks.cpp), so
-  // that its locks, too, stay the same whatever the size of the transaction.
-  int64_t maxTransactionRecordLocks = 10000;
+  // that its locks, too, stay the same whatever the size of the transaction. Each lock call walks
+  // every lock the kernel keeps on the lock file, so the changes up to the bound cost its square:
+  // at 10 000 the walks were a tenth of an upgrade of a million records.
+  int64_t maxTransactionRecordLocks = 1000;
   // How long a statement waits for another connection's SQLite lock before the call answers 85
   // (a test that holds a file from outside on purpose waits no longer than it must to see it).
   std::chrono::milliseconds busyWait{1000};

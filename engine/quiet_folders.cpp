@@ -1,8 +1,8 @@
 #include "engine/quiet_folders.h"
 
-#include <linux/magic.h>
+#include "engine/folder_watches.h"
+
 #include <sys/stat.h>
-#include <sys/statfs.h>
 
 #include <cstdint>
 #include <mutex>
@@ -32,18 +32,12 @@ bool Equal(const FolderStamp& a, const FolderStamp& b) {
          a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
-bool KeepsFolderTimes(const std::string& folder) {
-  struct statfs fs;
-  if (::statfs(folder.c_str(), &fs) != 0) return false;
-  switch (static_cast<uint32_t>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-      return true;
-    default:
-      return false;
-  }
+// Whether the folder got no entry that a listing under the stamp known did not see.
+bool Unchanged(const FolderStamp& known, const FolderStamp& now) {
+  const bool sameFolder = known.device == now.device && known.inode == now.inode;
+  const bool watched =
+      now.watch != 0 && known.watch == now.watch && known.entries == now.entries && sameFolder;
+  return watched || (known.usable && now.usable && Equal(known, now));
 }
 
 }  // namespace
@@ -57,29 +51,32 @@ FolderStamp StampFolder(const std::string& folder) {
   stamp.inode = st.st_ino;
   stamp.modified = st.st_mtim;
   stamp.usable = Nanoseconds(st.st_mtim) < Nanoseconds(now) - kQuietMarginNs;
+  const WatchState watch = WatchFolder(folder, st.st_dev, st.st_ino);
+  stamp.watch = watch.watch;
+  stamp.entries = watch.entries;
   return stamp;
 }
 
 bool KnownWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
-  if (!stamp.usable) return false;
+  if (!stamp.usable && stamp.watch == 0) return false;
   const std::lock_guard<std::mutex> hold(gQuietMutex);
   for (const QuietFolder& known : gQuiet) {
-    if (known.folder == folder) return Equal(known.stamp, stamp) && (known.swept || !swept);
+    if (known.folder == folder) return Unchanged(known.stamp, stamp) && (known.swept || !swept);
   }
   return false;
 }
 
 void RememberWithoutLogs(const std::string& folder, const FolderStamp& stamp, bool swept) {
-  if (!stamp.usable) return;
+  if (!stamp.usable && stamp.watch == 0) return;
   const std::lock_guard<std::mutex> hold(gQuietMutex);
   for (size_t i = 0; i < gQuiet.size(); ++i) {
     if (gQuiet[i].folder != folder) continue;
     // A sweep under this very stamp stays true for it.
-    swept = swept || (gQuiet[i].swept && Equal(gQuiet[i].stamp, stamp));
+    swept = swept || (gQuiet[i].swept && Unchanged(gQuiet[i].stamp, stamp));
     gQuiet.erase(gQuiet.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
-  if (!KeepsFolderTimes(folder)) return;
+  if (!OnLocalFileSystem(folder)) return;
   if (gQuiet.size() >= kRememberedFolders) gQuiet.erase(gQuiet.begin());
   gQuiet.push_back({folder, stamp, swept});
 }

@@ -3,7 +3,9 @@
 // names anything else (the open answers 2) or whose entries do not fit their file. A log whose checksum fails is
 // garbage and goes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -103,6 +105,15 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     return has;
   }
 
+  // A new lock file in the folder's engine folder, as the first open of a table makes one: the
+  // folder's time is then too young to tell that nothing else came.
+  void MakeLockFile(const std::string& table) {
+    const std::string path = dir.path() + "/.brennic/" + table + ".DAT.lck";
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+
   EngineTempDir dir;
   std::string other = dir.File("OTHER");
   std::string here = dir.File("HERE.DAT");
@@ -188,6 +199,55 @@ TEST_F(EngineRedoRecoveryTest, AFileThatHoldsTheTransactionIsNotReplayedInto) {
   log.files = {InsertOf(here, Pair(kLogged))};
   Plant(log);
   EXPECT_FALSE(RecoveredInto(here));
+}
+
+// A folder whose time is too young to trust (a lock file was just made in it) and that was listed
+// before: a log renamed in since is still found and finished by the next open.
+TEST_F(EngineRedoRecoveryTest, ALogThatCameAfterTheLastListingIsFoundWhileTheFolderKeepsChanging) {
+  EngineClient r;
+  r.client = MakeClientId('L', 'S', 1);
+  ASSERT_EQ(r.Open(opened), 0);  // lists the folder: no log
+  r.Stop();
+  RedoLog log;
+  log.transactionId = 0x2222;
+  log.files = {InsertOf(here, Pair(kLogged))};
+  Plant(log);
+  MakeLockFile("FRESH");
+  EXPECT_TRUE(RecoveredInto(here));
+}
+
+// A forked child's opens leave its parent every news of its folders: a log that came while the
+// child ran is found by the parent's next open.
+TEST_F(EngineRedoRecoveryTest, AForkedChildsOpensLeaveItsParentTheNewsOfALog) {
+  const std::string elsewhere = other + "/ELSEWHERE.DAT";
+  {
+    EngineClient w;
+    w.client = MakeClientId('E', 'W', 1);
+    ASSERT_EQ(CreateWithPairs(w, elsewhere, 1).size(), 2u);
+    ASSERT_EQ(w.Stop(), 0);
+  }
+  EngineClient r;
+  r.client = MakeClientId('L', 'S', 2);
+  ASSERT_EQ(r.Open(opened), 0);
+  r.Stop();
+  RedoLog log;
+  log.transactionId = 0x3333;
+  log.files = {InsertOf(here, Pair(kLogged))};
+  Plant(log);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    EngineClient c;
+    c.client = MakeClientId('C', 'H', 1);
+    const int16_t st = c.Open(elsewhere);  // another folder: nothing of this one to finish
+    c.Stop();
+    ::_exit(st == 0 ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  MakeLockFile("FRESH");
+  EXPECT_TRUE(RecoveredInto(here));
 }
 
 }  // namespace
