@@ -15,7 +15,6 @@
 
 #include "engine/bundle_limits.h"
 #include "engine/engine_codes.h"
-#include "engine/fault_points.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
 
@@ -131,57 +130,6 @@ TEST(EngineTransactionInsert, EachWayThroughATransactionLeavesAllOrNoneOfItsInse
     writers[0].Stop();
   }
 }
-
-// An update of a record with many keys changes a page of each key table, under a savepoint of
-// its own; once earlier writes of the transaction changed those pages, the savepoint keeps their
-// contents to put back. It keeps them in memory, not in a temporary file, and the transaction
-// stores every value.
-TEST(EngineTransaction, UpdatesOfRecordsWithManyKeysWriteNoTemporaryFile) {
-  constexpr int kKeys = 24;
-  constexpr int kRecords = 300;
-  FileSpecBuilder spec;
-  spec.recordLength = 4 * kKeys;
-  spec.keys.push_back({{1, 4, 0, kTypeInteger}});
-  for (int k = 1; k < kKeys; ++k) {
-    spec.keys.push_back({{static_cast<uint16_t>(1 + 4 * k), 4,
-                          kKeyDuplicates | kKeyModifiable, kTypeInteger}});
-  }
-  auto record = [](int32_t id, int32_t round) {
-    std::string r(4 * kKeys, '\0');
-    for (int k = 0; k < kKeys; ++k) {
-      const int32_t v = k == 0 ? id : static_cast<int32_t>((id * 7919LL + k * 31 + round) % 100003);
-      std::memcpy(r.data() + 4 * k, &v, 4);
-    }
-    return r;
-  };
-  EngineTempDir dir;
-  const std::string path = dir.File("M.DAT");
-  EngineClient c;
-  ASSERT_EQ(c.Create(path, spec), 0);
-  ASSERT_EQ(c.Open(path), 0);
-  const int before = TemporaryFileOpens();
-  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
-  for (int32_t id = 1; id <= kRecords; ++id) ASSERT_EQ(c.Write(kOpInsert, record(id, 0)), 0);
-  for (int32_t id = 1; id <= kRecords; ++id) {
-    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(id)), 0) << id;
-    ASSERT_EQ(c.Write(kOpUpdate, record(id, 1)), 0) << id;
-  }
-  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
-  EXPECT_EQ(TemporaryFileOpens(), before) << "a savepoint's pages went to a temporary file";
-  ASSERT_EQ(c.Close(), 0);
-  EngineClient r;
-  r.client = MakeClientId('R', 'D', 1);
-  ASSERT_EQ(r.Open(path), 0);
-  int32_t id = 0;
-  for (int16_t st = r.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN)); st == 0;
-       st = r.Get(kOpGetNext, 0)) {
-    ++id;
-    ASSERT_EQ(r.Record(), record(id, 1)) << id;
-  }
-  EXPECT_EQ(id, kRecords);
-  r.Stop();
-}
-
 
 // A flush that fails (SQLite out of memory at each point of it in turn) fails the call that
 // needed it and leaves the transaction as it was: the inserts stay held, later writes go on, and

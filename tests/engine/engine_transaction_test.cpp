@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine_codes.h"
+#include "engine/fault_points.h"
 #include "engine/redo_log.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -230,6 +231,56 @@ TEST_F(EngineTransactionTest, AnOpenTransactionKeepsAClosedFileInUse) {
   ASSERT_EQ(probe.Open(paths[1], kOpenExclusive), 0);
   EXPECT_EQ(Count(probe), 1u);
   probe.Stop();
+}
+
+// An update of a record with many keys changes a page of each key table, under a savepoint of
+// its own; once earlier writes of the transaction changed those pages, the savepoint keeps their
+// contents to put back. It keeps them in memory, not in a temporary file, and the transaction
+// stores every value.
+TEST(EngineTransaction, UpdatesOfRecordsWithManyKeysWriteNoTemporaryFile) {
+  constexpr int kKeys = 24;
+  constexpr int kRecords = 300;
+  FileSpecBuilder spec;
+  spec.recordLength = 4 * kKeys;
+  spec.keys.push_back({{1, 4, 0, kTypeInteger}});
+  for (int k = 1; k < kKeys; ++k) {
+    spec.keys.push_back({{static_cast<uint16_t>(1 + 4 * k), 4,
+                          kKeyDuplicates | kKeyModifiable, kTypeInteger}});
+  }
+  auto record = [](int32_t id, int32_t round) {
+    std::string r(4 * kKeys, '\0');
+    for (int k = 0; k < kKeys; ++k) {
+      const int32_t v = k == 0 ? id : static_cast<int32_t>((id * 7919LL + k * 31 + round) % 100003);
+      std::memcpy(r.data() + 4 * k, &v, 4);
+    }
+    return r;
+  };
+  EngineTempDir dir;
+  const std::string path = dir.File("M.DAT");
+  EngineClient c;
+  ASSERT_EQ(c.Create(path, spec), 0);
+  ASSERT_EQ(c.Open(path), 0);
+  const int before = TemporaryFileOpens();
+  ASSERT_EQ(c.Transaction(kOpBeginTransaction), 0);
+  for (int32_t id = 1; id <= kRecords; ++id) ASSERT_EQ(c.Write(kOpInsert, record(id, 0)), 0);
+  for (int32_t id = 1; id <= kRecords; ++id) {
+    ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(id)), 0) << id;
+    ASSERT_EQ(c.Write(kOpUpdate, record(id, 1)), 0) << id;
+  }
+  ASSERT_EQ(c.Transaction(kOpEndTransaction), 0);
+  EXPECT_EQ(TemporaryFileOpens(), before) << "a savepoint's pages went to a temporary file";
+  ASSERT_EQ(c.Close(), 0);
+  EngineClient r;
+  r.client = MakeClientId('R', 'D', 1);
+  ASSERT_EQ(r.Open(path), 0);
+  int32_t id = 0;
+  for (int16_t st = r.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN)); st == 0;
+       st = r.Get(kOpGetNext, 0)) {
+    ++id;
+    ASSERT_EQ(r.Record(), record(id, 1)) << id;
+  }
+  EXPECT_EQ(id, kRecords);
+  r.Stop();
 }
 
 }  // namespace
