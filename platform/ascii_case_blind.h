@@ -16,7 +16,10 @@ constexpr char16_t UpperAscii(char16_t c) {
 
 struct AsciiCaseBlindHash {
   using is_transparent = void;
-  size_t operator()(std::u16string_view text) const noexcept {
+  // Not noexcept on purpose: the standard library's unordered containers keep each entry's hash
+  // only for a hash that may throw, and without it a look-up hashes again the name of every entry
+  // it passes in its bucket to tell where the bucket ends.
+  size_t operator()(std::u16string_view text) const {
     // FNV-1a over the upper-cased units.
     size_t hash = 14695981039346656037ull;
     for (char16_t c : text) {

@@ -47,14 +47,14 @@ void TvqFieldList::ClearFields() {
   for (TvqField* field : fFields) field->Clear();
 }
 
-TvqField* TvqFieldList::FindField(const String& name) const {
+TvqField* TvqFieldList::FindField(std::u16string_view name) const {
   const auto found = fNames.find(name);
   return found == fNames.end() ? nullptr : found->second;
 }
 
-TvqField* TvqFieldList::FieldByName(const String& name, bool raiseError) const {
+TvqField* TvqFieldList::FieldByName(std::u16string_view name, bool raiseError) const {
   TvqField* field = FindField(name);
-  if (!field && raiseError) RaiseFieldNotFound(name);
+  if (!field && raiseError) RaiseFieldNotFound(String(name));
   return field;
 }
 

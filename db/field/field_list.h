@@ -33,9 +33,9 @@ class TvqFieldList {
   void Clear();
   // Every field's value cleared; the fields stay.
   void ClearFields();
-  TvqField* FindField(const String& name) const;
+  TvqField* FindField(std::u16string_view name) const;
   // Error 10030 "Field not found %s" when absent and raiseError is set.
-  TvqField* FieldByName(const String& name, bool raiseError) const;
+  TvqField* FieldByName(std::u16string_view name, bool raiseError) const;
 
   int Count() const { return static_cast<int>(fFields.size()); }
   // 0..Count()-1; any other index fails with error 10007.

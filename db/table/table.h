@@ -196,9 +196,10 @@ class TvqTable : public DataSetCore,
   int vqFieldCount() const;
   TvqFieldList& vqFieldList() const { return *fInternalFieldList; }
   TvqField* vqFields(int index) const;
-  TvqField* vqFindField(const String& name) const;
+  TvqField* vqFindField(std::u16string_view name) const;
   // A data field; with searchForCalcField also the calculated ones (raises when none matches).
-  TvqField* vqFieldByName(const String& name, bool searchForCalcField = false) const;
+  // A name given as a literal is looked up as it stands, without a string made of it.
+  TvqField* vqFieldByName(std::u16string_view name, bool searchForCalcField = false) const;
   int32_t FieldNumber(const TField* field) const;
   TvqField* FieldByRecordOffset(int32_t offset) const;
   void ActivateAllFields();

@@ -119,17 +119,17 @@ void TvqTable::SetADateField(TvqField* value) {
 
 int TvqTable::vqFieldCount() const { return fInternalFieldList->Count(); }
 TvqField* TvqTable::vqFields(int index) const { return fInternalFieldList->Fields(index); }
-TvqField* TvqTable::vqFindField(const String& name) const {
+TvqField* TvqTable::vqFindField(std::u16string_view name) const {
   return fInternalFieldList->FindField(name);
 }
 
-TvqField* TvqTable::vqFieldByName(const String& name, bool searchForCalcField) const {
+TvqField* TvqTable::vqFieldByName(std::u16string_view name, bool searchForCalcField) const {
   if (!searchForCalcField) return fInternalFieldList->FieldByName(name, true);
   if (TvqField* f = fInternalFieldList->FindField(name)) return f;
   if (const auto made = fMadeFieldNames.find(name); made != fMadeFieldNames.end()) {
     return made->second;
   }
-  return dynamic_cast<TvqField*>(FieldByName(name));
+  return dynamic_cast<TvqField*>(FieldByName(String(name)));
 }
 
 int32_t TvqTable::FieldNumber(const TField* field) const {
