@@ -11,7 +11,7 @@ namespace brennic::engine {
 
 struct WatchState {
   uint64_t watch = 0;    // 0: the folder is not watched (it answers nothing)
-  uint64_t entries = 0;  // the entries other than lock files seen come since the watch began
+  uint64_t entries = 0;  // the entries other than lock files seen to come since the watch began
 };
 
 // Watches the folder (device and inode as a stat just found them) unless it is watched already,

@@ -32,11 +32,10 @@ bool Equal(const FolderStamp& a, const FolderStamp& b) {
          a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
-// Whether the folder got no entry that a listing under the stamp known did not see.
+// Whether the folder got no entry that a listing under the stamp known did not see. A watch is
+// of one folder: a folder replaced since gets a watch of its own (folder_watches.h).
 bool Unchanged(const FolderStamp& known, const FolderStamp& now) {
-  const bool sameFolder = known.device == now.device && known.inode == now.inode;
-  const bool watched =
-      now.watch != 0 && known.watch == now.watch && known.entries == now.entries && sameFolder;
+  const bool watched = now.watch != 0 && known.watch == now.watch && known.entries == now.entries;
   return watched || (known.usable && now.usable && Equal(known, now));
 }
 
