@@ -22,8 +22,10 @@ struct BundleLimits {
   // memory stays the same whatever the size of the table.
   int64_t maxPendingBytes = int64_t{16} << 20;
   // What a connection inside a user transaction keeps of its redo entries in memory: past it they
-  // go to its spill file (redo_spill.h), whatever the size of the transaction.
-  int64_t maxTransactionRedoBytes = int64_t{4} << 20;
+  // go to its spill file (redo_spill.h), whatever the size of the transaction. Each spill writes
+  // the held inserts first, and the larger their batch the more of a key's sorted entries share a
+  // page: at a quarter of this, inserts of a million records in one transaction were a sixth slower.
+  int64_t maxTransactionRedoBytes = int64_t{16} << 20;
   // The records of one file a user transaction holds locked one by one because it changed them:
   // past it the transaction holds every record of the file until it ends (record_locks.cpp), so
   // that its locks, too, stay the same whatever the size of the transaction. Each lock call walks

@@ -60,14 +60,18 @@ bool DefinitionHolds(sqlite3* db, const StoredDefinition& d) {
   if (d.nextPosition < 1 || d.nextPosition > kMaxPosition + 1) return false;
   if (d.recordCount < 0 || d.recordCount >= d.nextPosition) return false;
   // Positions are distinct, at least 1 and below the next one, and the count matches whether
-  // there are any. One statement: the first position, the columns of its row that hold a value,
-  // the last position, and how many tables bear a key table's name.
+  // there are any: the first position and the columns of its row that hold a value, the last
+  // position, and how many tables bear a key table's name. Three plain statements: one statement
+  // of subqueries for the same took twice as long to prepare, a tenth of a file's open.
   int64_t range[4];
   if (!Query(db,
-             "SELECT min(pos), count(ver) + count(data), (SELECT max(pos) FROM records),"
-             " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name GLOB 'key_[0-9]*')"
-             " FROM (SELECT pos, ver, data FROM records ORDER BY pos LIMIT 1)",
-             range, 4)) {
+             "SELECT pos, (ver IS NOT NULL) + (data IS NOT NULL) FROM records"
+             " ORDER BY pos LIMIT 1",
+             range, 2) ||
+      !Query(db, "SELECT max(pos) FROM records", range + 2, 1) ||
+      !Query(db,
+             "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name GLOB 'key_[0-9]*'",
+             range + 3, 1)) {
     return false;
   }
   const int64_t first = range[0], last = range[2];

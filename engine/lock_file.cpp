@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -77,8 +78,13 @@ LockFile::LockFile(const std::string& native) {
   }
   const size_t slash = native.rfind('/');
   const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
-  const std::string path = EngineFolderOf(native, true) + "/" + name + ".lck";
+  // The engine's folder is made by the first lock of its folder, not tried again by every one.
+  const std::string path = EngineFolderOf(native, false) + "/" + name + ".lck";
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0 && errno == ENOENT) {
+    EngineFolderOf(native, true);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  }
 }
 
 LockFile::~LockFile() {

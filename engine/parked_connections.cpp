@@ -41,6 +41,11 @@ void ParkedConnections::Park(std::shared_ptr<FileConnection> c, uint32_t session
 
 std::shared_ptr<FileConnection> ParkedConnections::Take(const std::string& path,
                                                         const FileIdentity& id) {
+  // Most opens find none kept: the file's state is asked only for one that may be taken.
+  if (std::none_of(kept_.begin(), kept_.end(),
+                   [&](const Kept& k) { return k.connection->path() == path; })) {
+    return nullptr;
+  }
   FileState now;
   const bool known = StateOf(path, now) && now.id == id;
   std::shared_ptr<FileConnection> taken;

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <utility>
 
+#include "foundation/digests.h"
 #include "support/file_bytes.h"
 #include "support/sample/table_file_reader.h"
 #include "tools/sample/sample_definitions.h"
@@ -73,12 +76,67 @@ bool IsRunLog(const std::string& relative) {
   return relative == "brennic.log" || (relative.starts_with("run") && relative.ends_with(".out"));
 }
 
+// The image of a table file as the record manager reads it, every record compared.
+FileImage ReadTableImage(const std::string& relative, const std::filesystem::path& path) {
+  FileImage image;
+  TableFileReader file(FromUtf8(path.string()));
+  if (file.OpenStatus() != 0) {
+    image.recordLength = 0xFFFF;  // not a whole table file: never equal to one
+    return image;
+  }
+  const StatReply stat = file.Stat();
+  image.recordLength = stat.recordLength;
+  image.keyCount = stat.keyCount;
+  image.fileVersion = stat.fileVersion;
+  if (stat.keyCount > 0) image.records = file.Records(0);
+  // An image that leaves records out cannot tell a changed value from none.
+  EXPECT_EQ(image.records.size(), stat.recordCount) << relative << ": records not all read";
+  for (std::vector<uint8_t>& record : image.records) MaskRandomFields(relative, record);
+  std::sort(image.records.begin(), image.records.end());
+  return image;
+}
+
+// Whether the record manager's open of a file in folder may change what it reads: a transaction's
+// log or any other of its own files but the lock files (recovery replays or removes them), in
+// the folder's .brennic.
+bool FolderHasRecovery(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder / ".brennic", error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    if (!it->path().filename().string().ends_with(".lck")) return true;
+  }
+  return false;
+}
+
+// Two runs leave most table files byte for byte the same, and the same bytes read the same
+// records: a file's image is read through the record manager once for each content this process
+// meets (its name and its bytes' digest), unless recovery may change it before the read (a log
+// in its folder, a journal beside it). Opening every table file of an installation was most of
+// what an image cost, and a test that interrupts a run takes one for each moment.
+const FileImage& TableImage(const std::string& relative, const std::filesystem::path& path,
+                            bool folderHasRecovery) {
+  static std::map<std::pair<std::string, String>, FileImage> known;
+  static FileImage uncached;
+  const std::string bytes = ReadBytes(FromUtf8(path.string()));
+  std::error_code error;
+  const bool journal = std::filesystem::exists(path.string() + "-journal", error) || error;
+  if (folderHasRecovery || journal || bytes.empty()) {
+    uncached = ReadTableImage(relative, path);
+    return uncached;
+  }
+  const auto key = std::make_pair(relative, Sha256Hex(bytes));
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  return known.emplace(key, ReadTableImage(relative, path)).first->second;
+}
+
 }  // namespace
 
 InstallationImage ImageOf(const TestInstallation& installation) {
   namespace fs = std::filesystem;
   InstallationImage image;
   const fs::path root = ToUtf8(installation.Root());
+  std::map<fs::path, bool> recoveryIn;  // by folder
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
        ++it) {
     const std::string name = it->path().filename().string();
@@ -86,28 +144,20 @@ InstallationImage ImageOf(const TestInstallation& installation) {
       it.disable_recursion_pending();  // the record manager's own lock and log files
       continue;
     }
-    std::string relative = fs::relative(it->path(), root).string();
+    // Lexically: fs::relative resolves both paths through every link, a walk of each folder.
+    std::string relative = it->path().lexically_relative(root).string();
     std::transform(relative.begin(), relative.end(), relative.begin(), ::tolower);
     if (!it->is_regular_file() || IsRunLog(relative)) continue;
     if (!relative.ends_with(".dat")) {
       image.files[relative] = ReadBytes(FromUtf8(it->path().string()));
       continue;
     }
-    TableFileReader file(FromUtf8(it->path().string()));
-    FileImage& entry = image.tables[relative];
-    if (file.OpenStatus() != 0) {
-      entry.recordLength = 0xFFFF;  // not a whole table file: never equal to one
-      continue;
+    const fs::path folder = it->path().parent_path();
+    auto recovery = recoveryIn.find(folder);
+    if (recovery == recoveryIn.end()) {
+      recovery = recoveryIn.emplace(folder, FolderHasRecovery(folder)).first;
     }
-    const StatReply stat = file.Stat();
-    entry.recordLength = stat.recordLength;
-    entry.keyCount = stat.keyCount;
-    entry.fileVersion = stat.fileVersion;
-    if (stat.keyCount > 0) entry.records = file.Records(0);
-    // An image that leaves records out cannot tell a changed value from none.
-    EXPECT_EQ(entry.records.size(), stat.recordCount) << relative << ": records not all read";
-    for (std::vector<uint8_t>& record : entry.records) MaskRandomFields(relative, record);
-    std::sort(entry.records.begin(), entry.records.end());
+    image.tables[relative] = TableImage(relative, it->path(), recovery->second);
   }
   return image;
 }

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingTable{u"PRYEAR", 25, false}));
 
 TEST(RepairTablesOfTheProgram, AMissingFarmLinkTableStopsTheCompanyBeforeItsRepairsAndSteps) {
-  const test::TestInstallation installation = test::CopyOfSharedSampleInstallation();
+  // FORN alone: the other companies' runs tell nothing of FORN's stop.
+  const test::TestInstallation installation(test::SampleOfCompanies({u"FORN"}));
   const std::map<String, int32_t> before = test::ControlNumbers(installation, u"FORN");
   // No counter row is a counter of 0: every company batch is pending.
   const auto counter = before.find(u"DATACHECKER");

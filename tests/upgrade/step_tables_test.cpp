@@ -34,7 +34,8 @@ TEST(StepTables, EveryDeclaredTableIsATableFileOfTheRegistryOfAStepThatStopsOnFa
 
 TEST(StepTables, ATableALaterStepOpensMissingEverywhereStopsTheCompanyBeforeItsFirstStep) {
   // FORN (at 246) runs every step from 252 on; only step 460 opens the bank posting mappings.
-  const TestInstallation installation = CopyOfSharedSampleInstallation();
+  // FORN alone: the other companies' runs tell nothing of FORN's stop.
+  const TestInstallation installation(SampleOfCompanies({u"FORN"}));
   const String templ = installation.TemplateFolder() + u"GLBTMAP.DAT";
   ASSERT_TRUE(std::filesystem::remove(ToUtf8(templ)));
   ASSERT_TRUE(std::filesystem::remove(ToUtf8(installation.CompanyTableFile(u"FORN", u"GLBTMAP"))));
