@@ -113,21 +113,17 @@ bool FolderHasRecovery(const std::filesystem::path& folder) {
 // meets (its name and its bytes' digest), unless recovery may change it before the read (a log
 // in its folder, a journal beside it). Opening every table file of an installation was most of
 // what an image cost, and a test that interrupts a run takes one for each moment.
-const FileImage& TableImage(const std::string& relative, const std::filesystem::path& path,
-                            bool folderHasRecovery) {
+FileImage TableImage(const std::string& relative, const std::filesystem::path& path,
+                     bool folderHasRecovery) {
   static std::map<std::pair<std::string, String>, FileImage> known;
-  static FileImage uncached;
   const std::string bytes = ReadBytes(FromUtf8(path.string()));
   std::error_code error;
   const bool journal = std::filesystem::exists(path.string() + "-journal", error) || error;
-  if (folderHasRecovery || journal || bytes.empty()) {
-    uncached = ReadTableImage(relative, path);
-    return uncached;
-  }
+  if (folderHasRecovery || journal || bytes.empty()) return ReadTableImage(relative, path);
   const auto key = std::make_pair(relative, Sha256Hex(bytes));
-  const auto found = known.find(key);
-  if (found != known.end()) return found->second;
-  return known.emplace(key, ReadTableImage(relative, path)).first->second;
+  auto found = known.find(key);
+  if (found == known.end()) found = known.emplace(key, ReadTableImage(relative, path)).first;
+  return found->second;
 }
 
 }  // namespace
