@@ -19,7 +19,12 @@ bool Fits(const StoredRecord& r, const FileMeta& meta) {
 }  // namespace
 
 StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta) {
-  const StoredRecord r{s.Blob(column), s.Size(column)};
+  const uint8_t* bytes = s.Blob(column);  // before its size, as SQLite asks
+  return CheckedRecord(bytes, s.Size(column), meta);
+}
+
+StoredRecord CheckedRecord(const void* bytes, size_t size, const FileMeta& meta) {
+  const StoredRecord r{static_cast<const uint8_t*>(bytes), size};
   if (!Fits(r, meta)) Fail(kStatusIoError);
   return r;
 }

@@ -17,6 +17,8 @@ struct StoredRecord {
 
 // The record in column of s; throws 2 when its size is not a record length of the file.
 StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta);
+// The same of a record's bytes and size as SQLite gave them.
+StoredRecord CheckedRecord(const void* bytes, size_t size, const FileMeta& meta);
 
 // The columns of a key query's row (k, pos, ver, data), each read once.
 struct KeyRow {

@@ -199,20 +199,6 @@ TEST_F(EngineBundleTest, AnInsertWrittenOutOfOrderStillKeepsItsDuplicateFromBein
   }
 }
 
-// The record that holds the value a handle's last insert met again, and its key (Stat Extended 3).
-std::pair<uint32_t, int32_t> DuplicateOf(EngineClient& c) {
-  const uint32_t sub = 3;
-  c.data.assign(8192, 0);
-  std::memcpy(c.data.data(), "ExSt", 4);
-  std::memcpy(c.data.data() + 4, &sub, 4);
-  c.length = 264;
-  if (c.Call(kOpStatExtended) != 0) return {0, -1};
-  std::pair<uint32_t, int32_t> d;
-  std::memcpy(&d.first, c.data.data(), 4);
-  std::memcpy(&d.second, c.data.data() + 4, 4);
-  return d;
-}
-
 // Inserts whose ids come out of order are held in part: each writes its id's entry at once and
 // holds the rest. One bundle of inserts, each with its answer: a duplicate of an id held whole, of
 // one held in part, of one written at once, or of one from before the bundle answers 5, names the

@@ -1,6 +1,8 @@
 // Supplemental indexes (Create / Drop) and the percentages along a key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -88,6 +90,40 @@ TEST_F(EngineIndexTest, RefusalsLeaveTheFileAsItWas) {
   EXPECT_EQ(CreateIndex(1, kKeyDuplicates), kStatusOperationNotAllowed);
   ASSERT_EQ(c.Transaction(kOpAbortTransaction), 0);
   EXPECT_EQ(CreateIndex(1, kKeyDuplicates), 0);
+}
+
+// The record a refused unique key names (Stat Extended 3) is the first, in the order the records
+// were written, whose value an earlier record holds: id 2 (value 4, as id 1), though ids 9 and 10
+// (value 0) come first in the key's order.
+TEST_F(EngineIndexTest, AUniqueKeyOverDuplicatesNamesTheFirstRecordThatRepeatsAValue) {
+  ASSERT_EQ(c.Get(kOpGetEqual, 0, Int32(2)), 0);
+  const uint32_t second = c.Position();
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(CreateIndex(1, 0), kStatusDuplicateKey);
+  EXPECT_EQ(DuplicateOf(c), std::make_pair(second, 1));
+}
+
+// Keys built over records written out of the key's order read back in the key's order, every
+// record once; a unique key over distinct values is taken.
+TEST_F(EngineIndexTest, AKeyBuiltOverRecordsOutOfItsOrderReadsBackInOrder) {
+  for (int i = 11; i <= 400; ++i) ASSERT_EQ(c.Write(kOpInsert, Pair(i, (i * 7919) % 1000)), 0);
+  ASSERT_EQ(c.Write(kOpCreateIndex, IndexSpec({{1, 4, 0, kTypeInteger}}), 1), 0);
+  std::vector<int32_t> ids;
+  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 1, Int32(INT32_MIN)); st == 0; st = c.Get(kOpGetNext, 1)) {
+    ids.push_back(IdOf(c.Record()));
+  }
+  ASSERT_EQ(ids.size(), 400u);
+  for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<int32_t>(i + 1));
+  ASSERT_EQ(c.Write(kOpCreateIndex, IndexSpec({{5, 4, kKeyDuplicates, kTypeInteger}}), 2), 0);
+  std::vector<std::pair<int32_t, int32_t>> byValue;
+  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 2, Int32(INT32_MIN)); st == 0; st = c.Get(kOpGetNext, 2)) {
+    int32_t value;
+    std::memcpy(&value, c.Record().data() + 4, 4);
+    byValue.emplace_back(value, IdOf(c.Record()));
+  }
+  ASSERT_EQ(byValue.size(), 400u);
+  // Equal values in the order their records were written.
+  EXPECT_TRUE(std::is_sorted(byValue.begin(), byValue.end()));
 }
 
 TEST_F(EngineIndexTest, DroppingTheLastKeyThatSortsByTheCollatingSequenceKeepsTheFileReadable) {

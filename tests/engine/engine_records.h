@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,21 @@ inline FileSpecBuilder PairSpec(uint8_t idType = engine::kTypeInteger, bool valu
         {{5, 4, engine::kKeyDuplicates | engine::kKeyModifiable, engine::kTypeInteger}});
   }
   return b;
+}
+
+// The record that the handle's last insert or key build met a value again in, and the key
+// (Stat Extended 3).
+inline std::pair<uint32_t, int32_t> DuplicateOf(EngineClient& c) {
+  const uint32_t sub = 3;
+  c.data.assign(8192, 0);
+  std::memcpy(c.data.data(), "ExSt", 4);
+  std::memcpy(c.data.data() + 4, &sub, 4);
+  c.length = 264;
+  if (c.Call(engine::kOpStatExtended) != 0) return {0, -1};
+  std::pair<uint32_t, int32_t> d;
+  std::memcpy(&d.first, c.data.data(), 4);
+  std::memcpy(&d.second, c.data.data() + 4, 4);
+  return d;
 }
 
 // Creates path, opens it in c and inserts records 1..n; returns their positions (index = id).
