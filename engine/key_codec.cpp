@@ -57,11 +57,11 @@ uint8_t FoldCase(uint8_t c) {
 
 // Big-endian of a little-endian value, with the sign bit flipped for signed order.
 void PutOrderedInteger(const uint8_t* p, int length, bool isSigned, std::string& out) {
-  for (int i = length - 1; i >= 0; --i) {
-    uint8_t b = p[i];
-    if (isSigned && i == length - 1) b ^= 0x80;
-    out.push_back(static_cast<char>(b));
-  }
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(length));
+  char* w = out.data() + start;
+  for (int i = length - 1; i >= 0; --i) *w++ = static_cast<char>(p[i]);
+  if (isSigned) out[start] = static_cast<char>(out[start] ^ 0x80);
 }
 
 // -0.0 is encoded as 0.0: they compare equal, so one must find the other and a unique key must
@@ -83,21 +83,44 @@ void PutOrderedFloat(const uint8_t* p, int length, std::string& out) {
   }
 }
 
+// Each byte of a text as a key orders it: through the collating sequence's weights, upper-cased
+// for a case-insensitive key, or as it is. Written through a pointer into room made beforehand: a
+// byte appended at a time cost a key's encoding most of its time.
+template <typename Map>
+char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, Map map) {
+  for (int i = 0; i < count; ++i) {
+    const uint8_t c = map(p[i]);
+    *w++ = static_cast<char>(c);
+    if (escapeZero && c == 0) *w++ = static_cast<char>(0xFF);
+  }
+  return w;
+}
+
+char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, const uint8_t* weights,
+                bool fold) {
+  if (weights) return PutMapped(p, count, w, escapeZero, [weights](uint8_t c) { return weights[c]; });
+  if (fold) return PutMapped(p, count, w, escapeZero, FoldCase);
+  return PutMapped(p, count, w, escapeZero, [](uint8_t c) { return c; });
+}
+
 // Variable-length text: each mapped byte, a zero escaped as 00 FF, closed by 00 00, so that a
 // shorter text sorts before every longer text it is a prefix of and no encoding is a prefix of
 // another.
 void PutText(const uint8_t* p, int count, const uint8_t* weights, bool fold, std::string& out) {
-  for (int i = 0; i < count; ++i) {
-    uint8_t c = p[i];
-    if (weights)
-      c = weights[c];
-    else if (fold)
-      c = FoldCase(c);
-    out.push_back(static_cast<char>(c));
-    if (c == 0) out.push_back(static_cast<char>(0xFF));
-  }
-  out.push_back(0);
-  out.push_back(0);
+  const size_t start = out.size();
+  out.resize(start + 2 * static_cast<size_t>(count) + 2);  // room for every byte escaped
+  char* w = PutMapped(p, count, out.data() + start, true, weights, fold);
+  *w++ = 0;
+  *w++ = 0;
+  out.resize(static_cast<size_t>(w - out.data()));
+}
+
+// Fixed-length text: each mapped byte.
+void PutFixedText(const uint8_t* p, int count, const uint8_t* weights, bool fold,
+                  std::string& out) {
+  const size_t start = out.size();
+  out.resize(start + static_cast<size_t>(count));
+  PutMapped(p, count, out.data() + start, false, weights, fold);
 }
 
 void EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, std::string& out) {
@@ -130,14 +153,7 @@ void EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, 
       break;
     }
     default:  // fixed-length string
-      for (int i = 0; i < s.length; ++i) {
-        uint8_t c = p[i];
-        if (weights)
-          c = weights[c];
-        else if (fold)
-          c = FoldCase(c);
-        out.push_back(static_cast<char>(c));
-      }
+      PutFixedText(p, s.length, weights, fold, out);
       break;
   }
   if (s.flags & kKeyDescending) {

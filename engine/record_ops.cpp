@@ -185,6 +185,18 @@ int16_t OpInsert(Handle& h, Call& c) {
   return kStatusSuccess;
 }
 
+namespace {
+
+// Whether every segment of key holds the same bytes in both records (then so do their entries).
+bool SameKeyBytes(const KeyDef& key, const uint8_t* a, const uint8_t* b) {
+  for (const Segment& s : key.segments) {
+    if (std::memcmp(a + s.position - 1, b + s.position - 1, s.length) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int16_t OpUpdate(Handle& h, Call& c) {
   if (h.readOnly) return kStatusAccessDenied;
   if (!h.hasRecord) return kStatusInvalidPositioning;
@@ -197,17 +209,24 @@ int16_t OpUpdate(Handle& h, Call& c) {
   WriteUnit(f, [&] {
     const std::string old = ReadCurrent(f, h);
     const auto* oldBytes = reinterpret_cast<const uint8_t*>(old.data());
-    std::vector<std::string> was(keys.size()), now(keys.size());
+    // The keys whose entry changes, with the entry they had. A key whose bytes are the same in
+    // both records keeps its entry unencoded: most updates change none of a record's keys.
+    std::vector<std::string> was(keys.size());
+    std::vector<bool> changed(keys.size(), false);
+    std::string now;
     for (size_t k = 0; k < keys.size(); ++k) {
+      if (SameKeyBytes(keys[k], oldBytes, bytes)) continue;
       EncodeRecordKey(m.schema, static_cast<int>(k), oldBytes, was[k]);
-      EncodeRecordKey(m.schema, static_cast<int>(k), bytes, now[k]);
-      if (was[k] != now[k] && !keys[k].modifiable) Fail(kStatusModifiableKeyValue);
+      EncodeRecordKey(m.schema, static_cast<int>(k), bytes, now);
+      if (was[k] == now) continue;
+      if (!keys[k].modifiable) Fail(kStatusModifiableKeyValue);
+      changed[k] = true;
     }
     for (size_t k = 0; k < keys.size(); ++k) {
-      if (was[k] != now[k] && !keys[k].duplicates) f.GuardOperation();  // may meet a duplicate
+      if (changed[k] && !keys[k].duplicates) f.GuardOperation();  // may meet a duplicate
     }
     for (size_t k = 0; k < keys.size(); ++k) {
-      if (was[k] == now[k]) continue;
+      if (!changed[k]) continue;
       DeleteKey(f, was[k], h.position, static_cast<int>(k));
       InsertKeys(h, record, h.position, static_cast<int>(k));
     }

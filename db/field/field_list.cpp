@@ -52,6 +52,11 @@ TvqField* TvqFieldList::FindField(std::u16string_view name) const {
   return found == fNames.end() ? nullptr : found->second;
 }
 
+const TvqFieldList::NameMap::value_type* TvqFieldList::FindEntry(std::u16string_view name) const {
+  const auto found = fNames.find(name);
+  return found == fNames.end() ? nullptr : &*found;
+}
+
 TvqField* TvqFieldList::FieldByName(std::u16string_view name, bool raiseError) const {
   TvqField* field = FindField(name);
   if (!field && raiseError) RaiseFieldNotFound(String(name));

@@ -34,6 +34,10 @@ class TvqFieldList {
   // Every field's value cleared; the fields stay.
   void ClearFields();
   TvqField* FindField(std::u16string_view name) const;
+  using NameMap = std::unordered_map<String, TvqField*, AsciiCaseBlindHash, AsciiCaseBlindEqual>;
+  // The entry of the name with the name as the list keeps it; nullptr when there is none. Valid
+  // until the list changes.
+  const NameMap::value_type* FindEntry(std::u16string_view name) const;
   // Error 10030 "Field not found %s" when absent and raiseError is set.
   TvqField* FieldByName(std::u16string_view name, bool raiseError) const;
 
@@ -69,7 +73,7 @@ class TvqFieldList {
   DataSetCore* fDataset = nullptr;
   std::vector<TvqField*> fFields;
   std::vector<TvqField*> fActiveFields;
-  std::unordered_map<String, TvqField*, AsciiCaseBlindHash, AsciiCaseBlindEqual> fNames;
+  NameMap fNames;
   int32_t fActiveFieldsDataSize = 0;
   int32_t fFillerSize = 0;
   bool fIsObjLink = false;

@@ -108,6 +108,7 @@ TvqField* TvqTable::NewField(const String& name, TFieldType type, int32_t size, 
   fOwnedFields.push_back(std::move(field));
   AddField(f);
   fMadeFieldNames.try_emplace(name, f);
+  ForgetRecentFieldNames();
   return f;
 }
 
@@ -140,6 +141,7 @@ void TvqTable::CreateFieldsFromDefinition(TTableTabFiler& definition) {
     fOwnedFields.push_back(std::move(field));
     AddField(f);
     fInternalFieldList->Add(f);
+    ForgetRecentFieldNames();
     f->SetActive(true);
   }
 }

@@ -124,9 +124,23 @@ TvqField* TvqTable::vqFindField(std::u16string_view name) const {
 }
 
 TvqField* TvqTable::vqFieldByName(std::u16string_view name, bool searchForCalcField) const {
-  if (!searchForCalcField) return fInternalFieldList->FieldByName(name, true);
-  if (TvqField* f = fInternalFieldList->FindField(name)) return f;
+  const size_t slot =
+      name.empty() ? 0
+                   : (name.size() * 7 + name.front() + name[name.size() / 2] * 3 + name.back() * 5) %
+                         fRecentFieldNames.size();
+  RecentFieldName& recent = fRecentFieldNames[slot];
+  if (recent.generation == fFieldNamesGeneration && (recent.dataField || searchForCalcField) &&
+      *recent.name == name) {
+    return recent.field;
+  }
+  if (const auto* data = fInternalFieldList->FindEntry(name)) {
+    recent = {&data->first, data->second, fFieldNamesGeneration, true};
+    return data->second;
+  }
+  if (!searchForCalcField) return fInternalFieldList->FieldByName(name, true);  // raises
   if (const auto made = fMadeFieldNames.find(name); made != fMadeFieldNames.end()) {
+    // Kept only while the data fields have no field of the name: any change of them forgets it.
+    recent = {&made->first, made->second, fFieldNamesGeneration, false};
     return made->second;
   }
   return dynamic_cast<TvqField*>(FieldByName(String(name)));

@@ -63,8 +63,10 @@ int ExtendedTermDataType(int32_t code) {
 // The engine compares with 1 to 6 only; Between, Like, Blank and the rest have no term code
 // (one value cannot carry two bounds), so a condition with them is refused when it is made
 // instead of failing every read with the engine's status 62.
-void CheckEngineComparison(int32_t compareType, const String& table) {
-  if (compareType >= Eq && compareType <= LeEq) return;
+bool EngineCompares(int32_t compareType) { return compareType >= Eq && compareType <= LeEq; }
+
+// The table's name is made only for the message: a filter's terms are checked at every read.
+[[noreturn]] void RaiseUnsupportedComparison(int32_t compareType, const String& table) {
   RaiseDatabaseError(u"Compare type %d not supported in filter of table \"%s\"",
                      {compareType, table}, kErrExtendedType);
 }
@@ -170,7 +172,7 @@ int TvqTable::AddFilterCondition(TvqFieldList& list, TvqField* field, const Vari
     }
   }
   if (!tableField) throw Exception(u"Field  not found in table " + fTableName + u" when setting up filter!");
-  CheckEngineComparison(compareType, DirectoryAndName());
+  if (!EngineCompares(compareType)) RaiseUnsupportedComparison(compareType, DirectoryAndName());
   TvqField* condition =
       MakeBufferField(*tableField, user ? u"ft_" + tableField->FieldName() : String(), ifkFilter);
   condition->fCompareType = compareType;
@@ -346,7 +348,9 @@ size_t TvqTable::AppendExtendedTerm(uint8_t* at, const ExtendedTerm& term, bool 
   const TvqField& holder = *term.holder;
   const int32_t code = holder.InternalDataType();
   const int type = ExtendedTermDataType(code);
-  CheckEngineComparison(term.comparison, DirectoryAndName());
+  if (!EngineCompares(term.comparison)) {
+    RaiseUnsupportedComparison(term.comparison, DirectoryAndName());
+  }
   if (type < 0) {
     RaiseDatabaseError(u"Extended error (%d) in table \"%s\"", {code, DirectoryAndName()},
                        kErrExtendedType);

@@ -186,6 +186,7 @@ void TvqTable::FreeFields() {
   BindFields(false);
   DestroyFields();
   fInternalFieldList->Clear();
+  ForgetRecentFieldNames();
   fSetKeyList->Clear();
   // Bounds and conditions point at the fields that go.
   fRangeStartList->Clear();
@@ -196,6 +197,7 @@ void TvqTable::FreeFields() {
   fFilterText.clear();
   fIndexList->Clear();
   fMadeFieldNames.clear();
+  ForgetRecentFieldNames();
   fOwnedFields.clear();
   ResetSpecialFields();
 }

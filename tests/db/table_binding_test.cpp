@@ -172,7 +172,10 @@ TEST_F(TableBinding, AFieldAskedForByNameIsTheOneTheTableFindsAlsoOnceItsFieldsA
     table->AddLookupField(u"LOOK", u"Second", ftInteger, 4, nullptr, false, 0, 0);
     table->AddLookupField(u"Code", u"", ftInteger, 4, nullptr, false, 0, 0);
     table->Open();
-    for (const char16_t* name : {u"look", u"LOOK", u"code", u"bookmark", u"TableIdField"}) {
+    // Each name twice, spelt as asked and as kept: a name asked again is answered from what the
+    // last look-up found, which must not outlive the fields it found.
+    for (const char16_t* name : {u"look", u"LOOK", u"Look", u"code", u"Code", u"RecordId",
+                                 u"bookmark", u"TableIdField", u"Look", u"Code", u"RecordId"}) {
       SCOPED_TRACE(ToUtf8(name));
       ASSERT_NE(table->FindField(name), nullptr);
       EXPECT_EQ(table->vqFieldByName(name, true), table->FindField(name));
