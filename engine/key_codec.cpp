@@ -98,7 +98,9 @@ char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, Map map) 
 
 char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, const uint8_t* weights,
                 bool fold) {
-  if (weights) return PutMapped(p, count, w, escapeZero, [weights](uint8_t c) { return weights[c]; });
+  if (weights) {
+    return PutMapped(p, count, w, escapeZero, [weights](uint8_t c) { return weights[c]; });
+  }
   if (fold) return PutMapped(p, count, w, escapeZero, FoldCase);
   return PutMapped(p, count, w, escapeZero, [](uint8_t c) { return c; });
 }

@@ -51,7 +51,8 @@ constexpr char kKeyFunction[] = "brennic_record_key";
 constexpr char kKeyContextType[] = "brennic_record_key_context";
 
 void RecordKeyFunction(sqlite3_context* call, int, sqlite3_value** values) {
-  auto* context = static_cast<KeyFunctionContext*>(sqlite3_value_pointer(values[0], kKeyContextType));
+  auto* context =
+      static_cast<KeyFunctionContext*>(sqlite3_value_pointer(values[0], kKeyContextType));
   if (!context) {
     sqlite3_result_error(call, "record key without its key", -1);
     return;
@@ -59,8 +60,8 @@ void RecordKeyFunction(sqlite3_context* call, int, sqlite3_value** values) {
   try {
     // The blob before its size, as SQLite asks.
     const void* bytes = sqlite3_value_blob(values[1]);
-    const StoredRecord record = CheckedRecord(
-        bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context->meta);
+    const StoredRecord record =
+        CheckedRecord(bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context->meta);
     EncodeRecordKey(context->schema, context->key, record.bytes, context->encoding);
     sqlite3_result_blob64(call, context->encoding.empty() ? "" : context->encoding.data(),
                           context->encoding.size(), SQLITE_TRANSIENT);

@@ -109,14 +109,16 @@ TEST_F(EngineIndexTest, AKeyBuiltOverRecordsOutOfItsOrderReadsBackInOrder) {
   for (int i = 11; i <= 400; ++i) ASSERT_EQ(c.Write(kOpInsert, Pair(i, (i * 7919) % 1000)), 0);
   ASSERT_EQ(c.Write(kOpCreateIndex, IndexSpec({{1, 4, 0, kTypeInteger}}), 1), 0);
   std::vector<int32_t> ids;
-  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 1, Int32(INT32_MIN)); st == 0; st = c.Get(kOpGetNext, 1)) {
+  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 1, Int32(INT32_MIN)); st == 0;
+       st = c.Get(kOpGetNext, 1)) {
     ids.push_back(IdOf(c.Record()));
   }
   ASSERT_EQ(ids.size(), 400u);
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<int32_t>(i + 1));
   ASSERT_EQ(c.Write(kOpCreateIndex, IndexSpec({{5, 4, kKeyDuplicates, kTypeInteger}}), 2), 0);
   std::vector<std::pair<int32_t, int32_t>> byValue;
-  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 2, Int32(INT32_MIN)); st == 0; st = c.Get(kOpGetNext, 2)) {
+  for (int16_t st = c.Get(kOpGetGreaterOrEqual, 2, Int32(INT32_MIN)); st == 0;
+       st = c.Get(kOpGetNext, 2)) {
     int32_t value;
     std::memcpy(&value, c.Record().data() + 4, 4);
     byValue.emplace_back(value, IdOf(c.Record()));
