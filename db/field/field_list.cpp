@@ -48,8 +48,8 @@ void TvqFieldList::ClearFields() {
 }
 
 TvqField* TvqFieldList::FindField(std::u16string_view name) const {
-  const auto found = fNames.find(name);
-  return found == fNames.end() ? nullptr : found->second;
+  const NameMap::value_type* entry = FindEntry(name);
+  return entry ? entry->second : nullptr;
 }
 
 const TvqFieldList::NameMap::value_type* TvqFieldList::FindEntry(std::u16string_view name) const {

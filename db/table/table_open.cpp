@@ -186,7 +186,6 @@ void TvqTable::FreeFields() {
   BindFields(false);
   DestroyFields();
   fInternalFieldList->Clear();
-  ForgetRecentFieldNames();
   fSetKeyList->Clear();
   // Bounds and conditions point at the fields that go.
   fRangeStartList->Clear();
