@@ -15,6 +15,7 @@ namespace {
 // Operations between two measures of a bundle's need, at most: a measure costs a statement and
 // a stat of the journal, about as much as a held insert.
 constexpr int64_t kMaxOpsBetweenChecks = 256;
+constexpr int64_t kDefaultSqlitePageSize = 4096;  // SQLite's own
 
 }  // namespace
 
@@ -47,6 +48,28 @@ void FileConnection::StartCover() {
 // added, or, when SQLite gives it up, what the same writes take again from their redo entries
 // (weighed at half as much again: entries applied one by one fill their pages less than a held
 // insert's flush does).
+// Asked at its first use after the file's open: most connections only read and never need it.
+// A file that cannot tell is taken to have SQLite's default.
+int64_t FileConnection::SqlitePageSize() {
+  if (sqlitePageSize_ != 0) return sqlitePageSize_;
+  sqlitePageSize_ = kDefaultSqlitePageSize;
+  sqlite3_stmt* ps = nullptr;
+  try {
+    ps = Prepared(Sql::kPageSize, 0);
+  } catch (const EngineError&) {
+  }
+  if (ps && sqlite3_step(ps) == SQLITE_ROW) sqlitePageSize_ = sqlite3_column_int64(ps, 0);
+  if (ps) sqlite3_reset(ps);
+  return sqlitePageSize_;
+}
+
+// A record write changes a leaf of the records and of each key table and may split each: twice
+// that many pages, weighted as MeasureNeed weighs growth.
+int64_t FileConnection::PerOperation() {
+  return 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * SqlitePageSize() +
+         2 * static_cast<int64_t>(meta_.maxRecordLength());
+}
+
 int64_t FileConnection::MeasureNeed() {
   sqlite3_stmt* s = Prepared(Sql::kPageCount, 0);
   int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : pagesAtStart_;
@@ -58,8 +81,9 @@ int64_t FileConnection::MeasureNeed() {
     j->pMethods->xFileSize(j, &journal);
   }
   const int64_t held = HasHeld() ? static_cast<int64_t>(redo_.size() - redoFlushed_) : 0;
-  const int64_t grown = std::max<int64_t>(0, pages - pagesAtStart_) * sqlitePageSize_;
-  return journal + (grown + held) * 3 / 2 + 4 * sqlitePageSize_;
+  const int64_t pageSize = SqlitePageSize();
+  const int64_t grown = std::max<int64_t>(0, pages - pagesAtStart_) * pageSize;
+  return journal + (grown + held) * 3 / 2 + 4 * pageSize;
 }
 
 // After an operation of a covered bundle, when the last measure allows no more: measures again
@@ -67,17 +91,19 @@ int64_t FileConnection::MeasureNeed() {
 void FileConnection::CheckCover() {
   const int64_t need = MeasureNeed();
   const int64_t room = reserve_->Room(this);
-  if (need + 2 * perOperation_ > room) {
+  const int64_t perOperation = PerOperation();
+  if (need + 2 * perOperation > room) {
     claim_ = need;
     CommitBundle();
     if (stickyStatus_ != 0) Fail(stickyStatus_);
     return;
   }
   // Half of what is left, so that the other bundles of the file system find room too.
-  const int64_t ops = std::clamp<int64_t>((room - need) / 2 / perOperation_, 1, kMaxOpsBetweenChecks);
-  claim_ = need + ops * perOperation_;
+  const int64_t ops =
+      std::clamp<int64_t>((room - need) / 2 / perOperation, 1, kMaxOpsBetweenChecks);
+  claim_ = need + ops * perOperation;
   nextCheckOps_ = bundleOps_ + static_cast<int>(ops);
-  nextCheckRedo_ = redo_.size() + static_cast<size_t>(ops * perOperation_ * 2 / 3);
+  nextCheckRedo_ = redo_.size() + static_cast<size_t>(ops * perOperation * 2 / 3);
 }
 
 // Without a held reserve the operation commits before it answers; when it cannot, it alone

@@ -1,7 +1,7 @@
 // SQLite's file layer wrapped so that its writes, syncs, truncates and deletes pass the I/O fault
 // point, its reads the read fault point, and, on an armed disk of a given size, what they grow or
 // free passes its space point. Every other method goes straight to the default layer (files are
-// never mapped: every read is an xRead).
+// never mapped: every read is an xRead). A database's full name is spelt by database_full_names.h.
 #include <sqlite3.h>
 
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "engine/database_full_names.h"
 #include "engine/failed_reads.h"
 #include "engine/fault_points.h"
 
@@ -144,6 +145,10 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   return rc;
 }
 
+int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+  return DatabaseFullName(base, name, size, out);
+}
+
 }  // namespace
 
 int DatabaseOpens() { return gDatabaseOpens.load(std::memory_order_relaxed); }
@@ -165,6 +170,7 @@ void InstallFaultVfs() {
     faultVfs.pNext = nullptr;
     faultVfs.xOpen = Open;
     faultVfs.xDelete = Delete;
+    faultVfs.xFullPathname = FullPathname;
     sqlite3_vfs_register(&faultVfs, 1);
   });
 }

@@ -100,8 +100,6 @@ const char* FileSql(Sql kind) {
       return "PRAGMA page_count";
     case Sql::kPageSize:
       return "PRAGMA page_size";
-    case Sql::kRecordCount:
-      return "SELECT record_count FROM meta WHERE id = 1";
     case Sql::kNextPosition:
       return "SELECT next_position FROM meta WHERE id = 1";
     case Sql::kAddCounters:
@@ -160,7 +158,7 @@ uint32_t FileMeta::maxRecordLength() const {
 Statement::Statement(FileConnection& file, Sql kind, int key)
     : file_(file), stmt_(file.Prepared(kind, key)) {
   file.FlushHeld();
-  if (kind >= Sql::kRecordCount) file.HoldRead();
+  if (kind >= Sql::kNextPosition) file.HoldRead();
 }
 
 Statement::~Statement() {
@@ -254,17 +252,7 @@ void FileConnection::BeginUse(const KeySchema* previous) {
     heldKeys_.assign(meta_.schema.keys.size(), {});
     highestKnown_ = false;
   }
-  sqlite3_stmt* ps = nullptr;
-  try {
-    ps = Prepared(Sql::kPageSize, 0);
-  } catch (const EngineError&) {
-  }
-  if (ps && sqlite3_step(ps) == SQLITE_ROW) sqlitePageSize_ = sqlite3_column_int64(ps, 0);
-  if (ps) sqlite3_reset(ps);
-  // A record write changes a leaf of the records and of each key table and may split each:
-  // twice that many pages, weighted as MeasureNeed weighs growth.
-  perOperation_ = 3 * static_cast<int64_t>(1 + meta_.schema.keys.size()) * sqlitePageSize_ +
-                  2 * static_cast<int64_t>(meta_.maxRecordLength());
+  sqlitePageSize_ = 0;  // asked when a bundle's cover first needs it (SqlitePageSize)
   if (!sqlite3_get_autocommit(db_)) {
     readHeld_ = true;
     readStart_ = std::chrono::steady_clock::now();
@@ -489,7 +477,9 @@ bool FileConnection::ReadExpired() const {
 
 uint32_t FileConnection::RecordCount() {
   FlushCounters();
-  Statement s(*this, Sql::kRecordCount);
+  // The counters' statement, which writes need too: one statement less to make for a file that
+  // is only read.
+  Statement s(*this, Sql::kCounters);
   return s.Step() ? static_cast<uint32_t>(s.Int(0)) : 0;
 }
 

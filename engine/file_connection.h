@@ -159,7 +159,6 @@ enum class Sql {
   kRollbackTo,
   kPageCount,
   kPageSize,
-  kRecordCount,
   kNextPosition,
   kAddCounters,
   kCounters,
@@ -396,6 +395,8 @@ class FileConnection {
   void StartCover();
   void CheckCover();
   int64_t MeasureNeed();
+  int64_t SqlitePageSize();
+  int64_t PerOperation();  // the most one record write adds to a bundle's need
   void CommitUncovered();
 
   sqlite3* db_ = nullptr;
@@ -461,8 +462,7 @@ class FileConnection {
   std::shared_ptr<DiskReserve> reserve_;
   bool covered_ = false;       // the open bundle began while the reserve was held
   bool inOperation_ = false;   // between BeginOperation and EndOperation
-  int64_t sqlitePageSize_ = 4096;
-  int64_t perOperation_ = 0;   // the most one record write adds to a bundle's need
+  int64_t sqlitePageSize_ = 0;  // 0: not asked since the file's open
   int64_t pagesAtStart_ = 0;   // of the open bundle
   int64_t claim_ = 0;          // need measured plus what the operations until the next check add
   int nextCheckOps_ = 0;

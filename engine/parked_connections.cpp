@@ -17,12 +17,19 @@ bool ParkedConnections::FileState::operator==(const FileState& o) const {
 // tries it; asked without opening the file, which would drop this process's SQLite locks on it.
 bool ParkedConnections::StateOf(const std::string& path, FileState& state) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || ::access(path.c_str(), R_OK) != 0) return false;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  // Most files may be written: one question answers both then.
+  if (::access(path.c_str(), R_OK | W_OK) == 0) {
+    state.writable = true;
+  } else if (::access(path.c_str(), R_OK) == 0) {
+    state.writable = false;
+  } else {
+    return false;
+  }
   state.id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
   state.size = st.st_size;
   state.modified = st.st_mtim;
   state.changed = st.st_ctim;
-  state.writable = ::access(path.c_str(), W_OK) == 0;
   return true;
 }
 

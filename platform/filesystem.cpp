@@ -248,15 +248,19 @@ std::vector<DirEntry> ListDirectory(const String& dir, const String& mask, Entry
     DirEntry entry;
     entry.name = FromUtf8(raw);
     if (!MatchesMask(entry.name, mask)) continue;
-    // A link reports what it points to; a dangling one reports itself.
-    struct stat st;
-    if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 &&
-        ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-      continue;
-    entry.isDirectory = S_ISDIR(st.st_mode);
+    // The folder's own record tells a file from a folder; a link reports what it points to (a
+    // dangling one reports itself), and so does an entry of a file system that does not say.
+    if (e->d_type == DT_DIR || e->d_type == DT_REG) {
+      entry.isDirectory = e->d_type == DT_DIR;
+    } else {
+      struct stat st;
+      if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0 &&
+          ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        continue;
+      entry.isDirectory = S_ISDIR(st.st_mode);
+    }
     if (kind == EntryKind::Files && entry.isDirectory) continue;
     if (kind == EntryKind::Directories && !entry.isDirectory) continue;
-    entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
     entries.push_back(std::move(entry));
   }
   ::closedir(d);

@@ -55,7 +55,6 @@ enum class EntryKind { Files, Directories, Both };
 struct DirEntry {
   String name;
   bool isDirectory = false;
-  int64_t size = 0;
 };
 
 // Entries of dir (not "." or "..") whose names match mask, sorted by name (CompareTextIcelandic

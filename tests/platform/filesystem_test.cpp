@@ -317,9 +317,7 @@ TEST(ListDirectory, FiltersByMaskAndKindSortedByFoldedName) {
             u"A.dat b.DAT dangling.dat _x.dat ");
   EXPECT_EQ(names(ListDirectory(dir.Path(), u"*.*", EntryKind::Directories)),
             u"link.dat/ Sub.dat/ ");
-  const auto files = ListDirectory(dir.Path(), u"B.*", EntryKind::Files);
-  ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].size, 2);
+  EXPECT_EQ(names(ListDirectory(dir.Path(), u"B.*", EntryKind::Files)), u"b.DAT ");
 
   ASSERT_TRUE(ForceDirectories(dir.File(u"Sub.dat/Inner")));
   EXPECT_EQ(names(ListDirectory(dir.File(u"SUB.DAT\\"), u"*", EntryKind::Both)), u"Inner/ ");
