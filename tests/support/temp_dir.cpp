@@ -7,10 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/file_tree.h"
+
 namespace brennic::test {
 namespace {
 
-// A test may have taken rights away from a folder; give them back so it can be removed.
+// A test may have taken rights away from a folder; give them back so it can be removed (what
+// the quick removal of file_tree.h left, when it left anything).
 void MakeRemovable(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
   std::error_code error;
@@ -35,8 +38,11 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-  const std::filesystem::path root(ToUtf8(fPath));
+  const std::string native = ToUtf8(fPath);
+  RemoveFileTree(native);
+  const std::filesystem::path root(native);
   std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(root, error))) return;
   MakeRemovable(root);
   std::filesystem::remove_all(root, error);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/case_fold.h"
 #include "platform/exception.h"
+#include "support/file_tree.h"
 #include "support/sample/shared_sample_folder.h"
 
 namespace brennic::test {
@@ -61,11 +62,7 @@ std::string SharedPlanName(const sample::InstallationPlan& plan) {
 }
 
 // Every file, the lock folders too.
-void CopyAllFiles(const String& from, const String& to) {
-  namespace fs = std::filesystem;
-  fs::copy(fs::path(ToUtf8(from)), fs::path(ToUtf8(to)),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
+void CopyAllFiles(const String& from, const String& to) { CopyFileTree(ToUtf8(from), ToUtf8(to)); }
 
 }  // namespace
 
@@ -181,20 +178,8 @@ TestInstallation TestInstallation::CopyOf(const TestInstallation& other) {
 }
 
 TestInstallation::TestInstallation(const TestInstallation& other, CopyTag) : fPlan(other.fPlan) {
-  namespace fs = std::filesystem;
-  const fs::path from(ToUtf8(other.Root())), to(ToUtf8(Root()));
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   // The lock files belong to the processes that used the original.
-  for (auto it = fs::recursive_directory_iterator(to); it != fs::recursive_directory_iterator();) {
-    if (it->is_directory() && it->path().filename() == ".brennic") {
-      const fs::path lockFolder = it->path();
-      it.disable_recursion_pending();
-      ++it;
-      fs::remove_all(lockFolder);
-    } else {
-      ++it;
-    }
-  }
+  CopyFileTree(ToUtf8(other.Root()), ToUtf8(Root()), ".brennic");
 }
 
 String TestInstallation::CompanyFolder(const String& company) const {
