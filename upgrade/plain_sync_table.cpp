@@ -20,31 +20,8 @@ bool SortsByCollatingSequence(const TKeySegmentSpec& segment) {
   return (segment.flags & engine::kKeyAlternateCollating) != 0;
 }
 
-}  // namespace
-
-std::vector<uint8_t> TPlainSyncTable::Stat(uint32_t& length) {
-  CheckTableActive();
-  std::vector<uint8_t> stat(engine::kStatBufferSize, 0);
-  length = static_cast<uint32_t>(stat.size());
-  KeyBufferType key;
-  const int16_t status = BtrieveTableCall(engine::kOpStat, stat.data(), length, key.bytes, 0);
-  if (status != 0) {
-    RaiseDatabaseError(u"Status error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
-                       status);
-  }
-  return stat;
-}
-
-int32_t TPlainSyncTable::StoredRecordCount() {
-  uint32_t length = 0;
-  const std::vector<uint8_t> stat = Stat(length);
-  return static_cast<int32_t>(stat[6] | (stat[7] << 8) | (stat[8] << 16) |
-                              (static_cast<uint32_t>(stat[9]) << 24));
-}
-
-std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
-  uint32_t length = 0;
-  const std::vector<uint8_t> stat = Stat(length);
+// The keys a stat reply describes, in key-number order.
+std::vector<TIndexSpec> SpecsOf(const std::vector<uint8_t>& stat, uint32_t length) {
   std::vector<TIndexSpec> specs(stat[4]);
   size_t at = engine::kStatFileSpecSize;
   bool collating = false;
@@ -71,6 +48,49 @@ std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
     }
   }
   return specs;
+}
+
+}  // namespace
+
+std::vector<uint8_t> TPlainSyncTable::Stat(uint32_t& length) {
+  CheckTableActive();
+  return StatOfOpenFile(length);
+}
+
+std::vector<uint8_t> TPlainSyncTable::StatOfOpenFile(uint32_t& length) {
+  std::vector<uint8_t> stat(engine::kStatBufferSize, 0);
+  length = static_cast<uint32_t>(stat.size());
+  KeyBufferType key;
+  const int16_t status = BtrieveTableCall(engine::kOpStat, stat.data(), length, key.bytes, 0);
+  if (status != 0) {
+    RaiseDatabaseError(u"Status error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
+                       status);
+  }
+  return stat;
+}
+
+int32_t TPlainSyncTable::StoredRecordCount() {
+  uint32_t length = 0;
+  const std::vector<uint8_t> stat = Stat(length);
+  return static_cast<int32_t>(stat[6] | (stat[7] << 8) | (stat[8] << 16) |
+                              (static_cast<uint32_t>(stat[9]) << 24));
+}
+
+std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
+  uint32_t length = 0;
+  const std::vector<uint8_t> stat = Stat(length);
+  return SpecsOf(stat, length);
+}
+
+bool TPlainSyncTable::ReadFileDescription(TFileDescription& description) {
+  return WithFileAlone([&] {
+    uint32_t length = 0;
+    const std::vector<uint8_t> stat = StatOfOpenFile(length);
+    description.recordSize = static_cast<int32_t>(RecRecordSize());
+    description.varRec = VarRec();
+    description.pageSize = PageSize();
+    description.keys = SpecsOf(stat, length);
+  });
 }
 
 void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {

@@ -35,9 +35,21 @@ struct TIndexSpec {
   bool operator==(const TIndexSpec&) const = default;
 };
 
+// What the table synchronisation compares of a file with another, as the file's stat tells it.
+struct TFileDescription {
+  int32_t recordSize = 0;  // as TvqTable::RecRecordSize
+  bool varRec = false;
+  int32_t pageSize = 0;
+  std::vector<TIndexSpec> keys;  // as IndexSpecs
+};
+
 class TPlainSyncTable : public TvqTable {
  public:
   explicit TPlainSyncTable(TvqDatabase* database) : TvqTable(database) {}
+
+  // The description, read with the file alone open (WithFileAlone): none of the table's fields
+  // are made. False when that read fails.
+  bool ReadFileDescription(TFileDescription& description);
 
   // The keys of the open file, in key-number order.
   std::vector<TIndexSpec> IndexSpecs();
@@ -61,6 +73,7 @@ class TPlainSyncTable : public TvqTable {
 
  private:
   std::vector<uint8_t> Stat(uint32_t& length);
+  std::vector<uint8_t> StatOfOpenFile(uint32_t& length);
   uint32_t EnginePositionOrRaise();
   void RaiseStatus(const char16_t* what, int16_t status);
 };

@@ -5,6 +5,7 @@
 #include "upgrade/table_sync.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "db/database.h"
 #include "db/database_helper.h"
@@ -216,8 +217,20 @@ class TTableSync::TemplateTable {
 std::shared_ptr<const TTemplateLayout> TTableSync::TemplateLayout(const String& folder,
                                                                   const String& name) {
   return TemplateLayoutOf(IncludeTrailingPathDelimiter(folder) + name, [&] {
-    const std::unique_ptr<TPlainSyncTable> table = OpenTable(*fDatabase, folder, name);
     TTemplateLayout layout;
+    // All of it is the file's own description, read without the table's fields; when the file
+    // alone cannot be read, the table's open below reports why, as it always did.
+    const std::unique_ptr<TPlainSyncTable> file = NewPlainSyncTable(*fDatabase, folder, name);
+    if (TFileDescription description; file->ReadFileDescription(description)) {
+      layout.recordSize = description.recordSize;
+      layout.varRec = description.varRec;
+      layout.tableId = file->TableID();
+      layout.pageSize = description.pageSize;
+      layout.indexCount = static_cast<int32_t>(description.keys.size());
+      layout.keys = std::move(description.keys);
+      return layout;
+    }
+    const std::unique_ptr<TPlainSyncTable> table = OpenTable(*fDatabase, folder, name);
     layout.recordSize = static_cast<int32_t>(table->RecRecordSize());
     layout.varRec = table->VarRec();
     layout.tableId = table->TableID();

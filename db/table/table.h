@@ -729,6 +729,10 @@ class TvqTable : public DataSetCore,
   String DirectoryAndName() const { return Directory() + fTableName; }
   int16_t BtrieveTableCall(uint16_t operation, void* dataBuffer, uint32_t& dataLength,
                            void* keyBuffer, int8_t keyNumber);
+  // Opens the file alone, as an open does first, runs read while it is open and closes it
+  // again: no field is made and no record read. False, with nothing left open, when the table
+  // is open already or the file's open or read fails; an open of the whole table reports why.
+  bool WithFileAlone(const std::function<void()>& read);
 
  private:
   struct BalanceSum {
@@ -737,6 +741,7 @@ class TvqTable : public DataSetCore,
   };
 
   // table_open.cpp
+  void TakeHelperSettings();
   void OpenFile();
   void ReadFileStat(bool setSizes);
   void CloseFile(bool destroying);

@@ -233,6 +233,12 @@ int16_t TvqTable::BtrieveTableCall(uint16_t operation, void* dataBuffer, uint32_
 
 void TvqTable::DoBeforeOpen() {
   DataSetCore::DoBeforeOpen();
+  TakeHelperSettings();
+}
+
+// The table's id, and whether it is opened with the owner name and logs its changes, from the
+// database's helper where the table does not set them itself.
+void TvqTable::TakeHelperSettings() {
   TvqDatabase* db = Database();
   if (!db || !db->HelperClass()) return;
   const TDatabaseHelperClass& helper = *db->HelperClass();
@@ -320,6 +326,26 @@ void TvqTable::OpenFile() {
   ReadFileStat(true);
   fGetRecordCount = StatRecordCount(fStatData);
   FileInformation(fFileInformation);
+}
+
+bool TvqTable::WithFileAlone(const std::function<void()>& read) {
+  if (fFileOpen || fCursorOpen) return false;
+  bool done = false;
+  try {
+    TakeHelperSettings();  // the owner name is given as an open gives it
+    OpenFile();
+    read();
+    done = true;
+  } catch (...) {
+  }
+  if (fFileOpen) {
+    try {
+      CloseFile(!done);
+    } catch (...) {
+      done = false;
+    }
+  }
+  return done;
 }
 
 void TvqTable::ReadFileStat(bool setSizes) {
