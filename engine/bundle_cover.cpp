@@ -44,10 +44,6 @@ void FileConnection::StartCover() {
   nextCheckRedo_ = 0;
 }
 
-// What committing the bundle takes on the disk: the journal it has written and the pages it has
-// added, or, when SQLite gives it up, what the same writes take again from their redo entries
-// (weighed at half as much again: entries applied one by one fill their pages less than a held
-// insert's flush does).
 // Asked at its first use after the file's open: most connections only read and never need it.
 // A file that cannot tell is taken to have SQLite's default.
 int64_t FileConnection::SqlitePageSize() {
@@ -70,6 +66,10 @@ int64_t FileConnection::PerOperation() {
          2 * static_cast<int64_t>(meta_.maxRecordLength());
 }
 
+// What committing the bundle takes on the disk: the journal it has written and the pages it has
+// added, or, when SQLite gives it up, what the same writes take again from their redo entries
+// (weighed at half as much again: entries applied one by one fill their pages less than a held
+// insert's flush does).
 int64_t FileConnection::MeasureNeed() {
   sqlite3_stmt* s = Prepared(Sql::kPageCount, 0);
   int64_t pages = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : pagesAtStart_;

@@ -1,7 +1,8 @@
 // SQLite's file layer wrapped so that its writes, syncs, truncates and deletes pass the I/O fault
 // point, its reads the read fault point, and, on an armed disk of a given size, what they grow or
-// free passes its space point. Every other method goes straight to the default layer (files are
-// never mapped: every read is an xRead). A database's full name is spelt by database_full_names.h.
+// free passes its space point. A database's full name is spelt as database_full_names.h says.
+// Every other method goes straight to the default layer (files are never mapped: every read is
+// an xRead).
 #include <sqlite3.h>
 
 #include <sys/stat.h>
