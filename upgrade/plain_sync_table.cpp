@@ -82,8 +82,9 @@ std::vector<TIndexSpec> TPlainSyncTable::IndexSpecs() {
   return SpecsOf(stat, length);
 }
 
-bool TPlainSyncTable::ReadFileDescription(TFileDescription& description) {
-  return WithFileAlone([&] {
+TFileDescription TPlainSyncTable::ReadFileDescription() {
+  TFileDescription description;
+  WithFileAlone([&] {
     uint32_t length = 0;
     const std::vector<uint8_t> stat = StatOfOpenFile(length);
     description.recordSize = static_cast<int32_t>(RecRecordSize());
@@ -91,6 +92,7 @@ bool TPlainSyncTable::ReadFileDescription(TFileDescription& description) {
     description.pageSize = PageSize();
     description.keys = SpecsOf(stat, length);
   });
+  return description;
 }
 
 void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {

@@ -48,8 +48,8 @@ class TPlainSyncTable : public TvqTable {
   explicit TPlainSyncTable(TvqDatabase* database) : TvqTable(database) {}
 
   // The description, read with the file alone open (WithFileAlone): none of the table's fields
-  // are made. False when that read fails.
-  bool ReadFileDescription(TFileDescription& description);
+  // are made. Raises as the table's open, or its stat, does.
+  TFileDescription ReadFileDescription();
 
   // The keys of the open file, in key-number order.
   std::vector<TIndexSpec> IndexSpecs();

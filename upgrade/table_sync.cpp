@@ -217,26 +217,16 @@ class TTableSync::TemplateTable {
 std::shared_ptr<const TTemplateLayout> TTableSync::TemplateLayout(const String& folder,
                                                                   const String& name) {
   return TemplateLayoutOf(IncludeTrailingPathDelimiter(folder) + name, [&] {
-    TTemplateLayout layout;
-    // All of it is the file's own description, read without the table's fields; when the file
-    // alone cannot be read, the table's open below reports why, as it always did.
+    // All of it is the file's own description: read without making the table's fields.
     const std::unique_ptr<TPlainSyncTable> file = NewPlainSyncTable(*fDatabase, folder, name);
-    if (TFileDescription description; file->ReadFileDescription(description)) {
-      layout.recordSize = description.recordSize;
-      layout.varRec = description.varRec;
-      layout.tableId = file->TableID();
-      layout.pageSize = description.pageSize;
-      layout.indexCount = static_cast<int32_t>(description.keys.size());
-      layout.keys = std::move(description.keys);
-      return layout;
-    }
-    const std::unique_ptr<TPlainSyncTable> table = OpenTable(*fDatabase, folder, name);
-    layout.recordSize = static_cast<int32_t>(table->RecRecordSize());
-    layout.varRec = table->VarRec();
-    layout.tableId = table->TableID();
-    layout.pageSize = table->PageSize();
-    layout.indexCount = table->IndexCount();
-    layout.keys = table->IndexSpecs();
+    TFileDescription description = file->ReadFileDescription();
+    TTemplateLayout layout;
+    layout.recordSize = description.recordSize;
+    layout.varRec = description.varRec;
+    layout.tableId = file->TableID();
+    layout.pageSize = description.pageSize;
+    layout.indexCount = static_cast<int32_t>(description.keys.size());
+    layout.keys = std::move(description.keys);
     return layout;
   });
 }

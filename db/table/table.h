@@ -729,10 +729,10 @@ class TvqTable : public DataSetCore,
   String DirectoryAndName() const { return Directory() + fTableName; }
   int16_t BtrieveTableCall(uint16_t operation, void* dataBuffer, uint32_t& dataLength,
                            void* keyBuffer, int8_t keyNumber);
-  // Opens the file alone, as an open does first, runs read while it is open and closes it
-  // again: no field is made and no record read. False, with nothing left open, when the table
-  // is open already or the file's open or read fails; an open of the whole table reports why.
-  bool WithFileAlone(const std::function<void()>& read);
+  // Runs read with the table's file open: a closed table's file is opened alone, as an open does
+  // first, and closed again (no field is made and no record read). A failed open raises as the
+  // table's open does; what read raises passes on, the file closed first.
+  void WithFileAlone(const std::function<void()>& read);
 
  private:
   struct BalanceSum {
@@ -742,6 +742,8 @@ class TvqTable : public DataSetCore,
 
   // table_open.cpp
   void TakeHelperSettings();
+  void OpenCheckedFile();
+  [[noreturn]] void RaiseOpenError(const Exception& e) const;
   void OpenFile();
   void ReadFileStat(bool setSizes);
   void CloseFile(bool destroying);

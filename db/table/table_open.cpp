@@ -259,34 +259,43 @@ void TvqTable::InternalOpen() {
   fOpeningStatus = 3;
   fWasOpening = true;
   try {
-    if (TvqDatabase* db = Database()) db->BindTableDatabase(this);
-    if (fTableName.empty()) RaiseDatabaseError(u"Tablename missing", {}, kErrNoTableName);
-    TvqDatabase* db = Database();
-    if (!db) RaiseDatabaseError(u"No database for table \"%s\".", {fTableName}, kErrNoDatabase);
-    if (!db->Connected()) {
-      RaiseDatabaseError(u"Database \"%s\" is not connected in table \"%s\".",
-                         {db->DatabaseName(), fTableName}, kErrDBNotCon);
-    }
-    OpenFile();
+    OpenCheckedFile();
     if (!fOwnedFields.empty()) {
       BuildIndexAndKeyFields(false);
     } else {
       BuildFields();
     }
   } catch (const Exception& e) {
-    const auto* dbError = dynamic_cast<const EvqDatabaseError*>(&e);
-    const int32_t number = dbError ? dbError->ErrorNumber() : -1;
     if (fFileOpen) CloseFile(true);
     FreeFields();
     fCursorOpen = false;
     fOpeningStatus &= ~2;
-    RaiseDatabaseError(u"Open error in table: %s. Exception: %s", {fTableName, e.Message()}, number);
+    RaiseOpenError(e);
   }
   fCursorOpen = true;
   fGetRecordCount = -1;
   fOpeningStatus &= ~2;
   fFirstRead = true;
   ResetReadAhead();
+}
+
+// An open's checks of the table and its database, then the file's open.
+void TvqTable::OpenCheckedFile() {
+  if (TvqDatabase* db = Database()) db->BindTableDatabase(this);
+  if (fTableName.empty()) RaiseDatabaseError(u"Tablename missing", {}, kErrNoTableName);
+  TvqDatabase* db = Database();
+  if (!db) RaiseDatabaseError(u"No database for table \"%s\".", {fTableName}, kErrNoDatabase);
+  if (!db->Connected()) {
+    RaiseDatabaseError(u"Database \"%s\" is not connected in table \"%s\".",
+                       {db->DatabaseName(), fTableName}, kErrDBNotCon);
+  }
+  OpenFile();
+}
+
+void TvqTable::RaiseOpenError(const Exception& e) const {
+  const auto* dbError = dynamic_cast<const EvqDatabaseError*>(&e);
+  const int32_t number = dbError ? dbError->ErrorNumber() : -1;
+  RaiseDatabaseError(u"Open error in table: %s. Exception: %s", {fTableName, e.Message()}, number);
 }
 
 void TvqTable::OpenFile() {
@@ -328,24 +337,25 @@ void TvqTable::OpenFile() {
   FileInformation(fFileInformation);
 }
 
-bool TvqTable::WithFileAlone(const std::function<void()>& read) {
-  if (fFileOpen || fCursorOpen) return false;
-  bool done = false;
+void TvqTable::WithFileAlone(const std::function<void()>& read) {
+  if (fFileOpen) {
+    read();
+    return;
+  }
   try {
     TakeHelperSettings();  // the owner name is given as an open gives it
-    OpenFile();
+    OpenCheckedFile();
+  } catch (const Exception& e) {
+    if (fFileOpen) CloseFile(true);
+    RaiseOpenError(e);
+  }
+  try {
     read();
-    done = true;
   } catch (...) {
+    CloseFile(true);
+    throw;
   }
-  if (fFileOpen) {
-    try {
-      CloseFile(!done);
-    } catch (...) {
-      done = false;
-    }
-  }
-  return done;
+  CloseFile(true);  // as the table's own close when it goes: a failed close only lets go
 }
 
 void TvqTable::ReadFileStat(bool setSizes) {

@@ -1,10 +1,13 @@
 // A template's layout kept from one company's synchronisation to the next: a template changed in
-// between is read again, however it was changed.
+// between is read again, however it was changed. A template whose file cannot be opened stops the
+// synchronisation with the open's own error, the company's table as it was.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include "platform/exception.h"
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
 #include "upgrade/sync_fixture.h"
@@ -40,6 +43,27 @@ TEST_P(TemplateChanged, BetweenTwoCompaniesIsReadAgainForTheSecond) {
 
   EXPECT_EQ(Read(second + u"SAMPLE.DAT").stat.keyCount, 2);
   EXPECT_EQ(Read(second + u"SAMPLE.DAT").records, Read(Company() + u"SAMPLE.DAT").records);
+}
+
+class TemplateUnreadable : public SyncTest {};
+
+TEST_F(TemplateUnreadable, StopsTheSyncWithTheOpensErrorAndLeavesTheCompanysTable) {
+  const TableLayout twoKeys = SampleLayout({{IdSegment()}, {CodeSegment()}});
+  MakeTable(Templates(), u"SAMPLE.DAT", twoKeys);
+  MakeTable(Company(), u"SAMPLE.DAT", twoKeys, SampleRecords(3));
+  const FileContent before = Read(Company() + u"SAMPLE.DAT");
+  WriteBytes(Templates() + u"SAMPLE.DAT", std::string(8192, 'x'));
+
+  String raised;
+  try {
+    Sync();
+  } catch (const Exception& error) {
+    raised = error.Message();
+  }
+  EXPECT_NE(raised.find(u"Open error in table: SAMPLE.DAT"), String::npos) << Utf8(raised);
+  const FileContent after = Read(Company() + u"SAMPLE.DAT");
+  EXPECT_EQ(after.records, before.records);
+  EXPECT_EQ(after.keyDefinitions, before.keyDefinitions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TemplateChanged,
