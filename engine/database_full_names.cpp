@@ -100,8 +100,8 @@ int DatabaseFullName(sqlite3_vfs* base, const char* name, int size, char* out) {
       spelt[spelt.size() - leaf.size() - 1] != '/') {
     return rc;
   }
-  KeptFolder now{std::string(spelt.substr(0, spelt.size() - leaf.size())), here.st_dev,
-                 here.st_ino, rc == SQLITE_OK_SYMLINK};
+  KeptFolder now{std::string(spelt.substr(0, spelt.size() - leaf.size())), here.st_dev, here.st_ino,
+                 rc == SQLITE_OK_SYMLINK};
   const std::lock_guard<std::mutex> lock(FoldersMutex());
   if (Folders().size() >= kMostFolders) Folders().clear();
   Folders().insert_or_assign(folder, std::move(now));
