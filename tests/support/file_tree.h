@@ -14,8 +14,9 @@ namespace brennic::test {
 void CopyFileTree(const std::string& from, const std::string& to,
                   const std::string& skippedFolder = std::string());
 
-// root and everything below it, links not followed; rights a test took from a folder are given
-// back first. Best effort, as std::filesystem::remove_all with an error code.
+// root and everything below it, links not followed; a folder whose rights a test took away gets
+// its owner's rights back where it refuses to be read or emptied. Best effort, as
+// std::filesystem::remove_all with an error code.
 void RemoveFileTree(const std::string& root);
 
 }  // namespace brennic::test
