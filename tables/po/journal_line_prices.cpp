@@ -392,10 +392,12 @@ double TTablePOrderJournalLine::PostedPriceChange(int levelIndex, const String& 
   auto cached = fPriceChangeValues.find(key);
   if (cached != fPriceChangeValues.end()) return cached->second;
   fPriceChanges->SetIndexNumber(kPriceChangesByLevel);
-  // The first row at or after the time counts by its level and item, not by an exact time.
-  fPriceChanges->FindNearest(
-      {Variant::Integer(levelIndex), Variant::Str(code),
-       Variant::Double(line.RecordCreated()->GetAsFloat() - kFifteenSeconds)}, true);
+  // The first row at or after the time counts by its level and item, not by an exact time. The
+  // time goes as a date: a number on a time-stamp key is first read as a stamp's own 8 bytes, and
+  // a date-time in the first 54 seconds of any 45 minutes passes for one far in the future.
+  fPriceChanges->FindNearest({Variant::Integer(levelIndex), Variant::Str(code),
+                              Variant::Date(line.RecordCreated()->GetAsFloat() - kFifteenSeconds)},
+                             true);
   InPriceTranObject& row = *fPriceChanges->Obj();
   if (fPriceChanges->Eof() || row.PriceType()->GetAsInteger() != levelIndex ||
       row.ItemCode()->GetAsString() != code) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/datetime.h"
 #include "records/definitions/generated/in_records.h"
+#include "support/pinned_clock.h"
 #include "tables/goods_receipt_fixture.h"
 
 namespace brennic::test {
@@ -47,6 +49,39 @@ class GoodsReceiptLinePrices : public GoodsReceiptTest {
     std::function<double()> run;
     double expected;
   };
+  // The cost change shown on a posted line of item A that costs 12, against a price log around
+  // the line's creation stamp.
+  double PostedCostChange() {
+    constexpr double kSecond = 1.0 / 86400;
+    Item({{u"ItemCode", Variant::Str(u"A")}, {u"CostPrice", Variant::Double(10)}});
+    Item({{u"ItemCode", Variant::Str(u"B")}, {u"CostPrice", Variant::Double(10)}});
+    AddPlainRow(IDTABLEPOPOSTEDJLINE, {{u"LineInputType", Variant::Integer(kItemLine)},
+                                       {u"InputCode", Variant::Str(u"A")},
+                                       {u"CostPrice", Variant::Double(12)}});
+    auto posted = Open<TTablePPostedOrderJournalLine>();
+    posted->First();
+    const double created = posted->Obj()->RecordCreated()->GetAsFloat();
+    auto logRow = [&](int32_t level, const char16_t* item, double at, double cost) {
+      // A date variant: a number written to a time stamp is first taken for a stamp's 8 bytes.
+      AddPlainRow(IDTABLEINPRTRAN, {{u"PriceType", Variant::Integer(level)},
+                                    {u"ItemCode", Variant::Str(item)},
+                                    {u"DateChanged", Variant::Date(at)},
+                                    {u"CostPrice", Variant::Double(cost)}});
+    };
+    logRow(0, u"A", created - 20 * kSecond, 4);  // before the window
+    logRow(0, u"A", created + 5 * kSecond, 8);
+    logRow(0, u"B", created, 6);  // another item
+    logRow(1, u"A", created, 3);  // another level
+    posted = Open<TTablePPostedOrderJournalLine>();
+    TvqField* diff = posted->vqFieldByName(u"CostPriceDiff", true);
+    if (diff == nullptr) {
+      ADD_FAILURE() << "no CostPriceDiff";
+      return 0;
+    }
+    diff->SetActive(true);
+    posted->First();
+    return diff->GetAsFloat();
+  }
   void RunAll(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
@@ -210,31 +245,16 @@ namespace {
 // A posted line compares its cost with the cost the price log held for its item when the line was
 // made (from 15 seconds before it on), not with the item's cost of today.
 TEST_F(GoodsReceiptLinePrices, APostedLineComparesItsCostWithThePriceLogOfItsTime) {
-  constexpr double kSecond = 1.0 / 86400;
-  Item({{u"ItemCode", Variant::Str(u"A")}, {u"CostPrice", Variant::Double(10)}});
-  Item({{u"ItemCode", Variant::Str(u"B")}, {u"CostPrice", Variant::Double(10)}});
-  AddPlainRow(IDTABLEPOPOSTEDJLINE, {{u"LineInputType", Variant::Integer(kItemLine)},
-                                     {u"InputCode", Variant::Str(u"A")},
-                                     {u"CostPrice", Variant::Double(12)}});
-  auto posted = Open<TTablePPostedOrderJournalLine>();
-  posted->First();
-  const double created = posted->Obj()->RecordCreated()->GetAsFloat();
-  auto logRow = [&](int32_t level, const char16_t* item, double at, double cost) {
-    AddPlainRow(IDTABLEINPRTRAN, {{u"PriceType", Variant::Integer(level)},
-                                  {u"ItemCode", Variant::Str(item)},
-                                  {u"DateChanged", Variant::Double(at)},
-                                  {u"CostPrice", Variant::Double(cost)}});
-  };
-  logRow(0, u"A", created - 20 * kSecond, 4);  // before the window
-  logRow(0, u"A", created + 5 * kSecond, 8);
-  logRow(0, u"B", created, 6);  // another item
-  logRow(1, u"A", created, 3);  // another level
-  posted = Open<TTablePPostedOrderJournalLine>();
-  TvqField* diff = posted->vqFieldByName(u"CostPriceDiff", true);
-  ASSERT_NE(diff, nullptr);
-  diff->SetActive(true);
-  posted->First();
-  EXPECT_NEAR(diff->GetAsFloat(), 50, 1e-9);  // 12 against 8; the item's 10 would give 20
+  EXPECT_NEAR(PostedCostChange(), 50, 1e-9);  // 12 against 8; the item's 10 would give 20
+}
+
+// At 12:00:35 the line's time, the search's and the log's all lie in the first 54 seconds of a
+// 45-minute span: the low 32 bits of each date-time, read as a stamp's time of day in milliseconds,
+// are below a day's, so its 8 bytes pass for a stamp of a date far ahead. Neither the search nor
+// the log may be taken for such stamps.
+TEST_F(GoodsReceiptLinePrices, TheLogIsSearchedFromTheTimeEvenWhereItsNumberPassesForAStamp) {
+  const test_support::PinnedClock clock(EncodeDate(2024, 5, 10) + EncodeTime(12, 0, 35, 0));
+  EXPECT_NEAR(PostedCostChange(), 50, 1e-9);
 }
 
 }  // namespace
