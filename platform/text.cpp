@@ -91,20 +91,22 @@ bool WideCharToAnsi(char16_t unit, uint8_t& byte) {
   return false;
 }
 
+// Every field read and written as text passes here: the result is sized once and filled in
+// place, one unit for one byte.
 AnsiStr ToAnsi(std::u16string_view text) {
-  AnsiStr out;
-  out.reserve(text.size());
+  AnsiStr out(text.size(), '\0');
+  char* to = out.data();
   for (char16_t unit : text) {
     uint8_t byte;
-    out.push_back(WideCharToAnsi(unit, byte) ? static_cast<char>(byte) : '?');
+    *to++ = WideCharToAnsi(unit, byte) ? static_cast<char>(byte) : '?';
   }
   return out;
 }
 
 String FromAnsi(std::string_view bytes) {
-  String out;
-  out.reserve(bytes.size());
-  for (char c : bytes) out.push_back(AnsiCharToWide(static_cast<uint8_t>(c)));
+  String out(bytes.size(), u'\0');
+  char16_t* to = out.data();
+  for (char c : bytes) *to++ = AnsiCharToWide(static_cast<uint8_t>(c));
   return out;
 }
 

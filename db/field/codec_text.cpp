@@ -126,7 +126,8 @@ class ZeroTerminatedCodecImpl : public TextCodecBase {
   }
   String GetString(const TvqField&, const FieldBytes& b) const override {
     const auto end = std::find(b.begin(), b.end(), 0);
-    return FromAnsi(std::string(b.begin(), end));
+    return FromAnsi(std::string_view(reinterpret_cast<const char*>(b.data()),
+                                     static_cast<size_t>(end - b.begin())));
   }
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
     std::fill(b.begin(), b.end(), 0);
