@@ -275,6 +275,10 @@ void TTableInSerialTransAction::DoCreateCalcFields() {
 }
 
 void TTableInSerialTransAction::DoCreateFields() {
+  for (TvqField** kept :
+       {&fLinkToTable, &fLinkToRecordId, &fInvoiceNumber, &fInvoiceNumberType, &fLinkToTableDesc}) {
+    *kept = nullptr;
+  }
   TTableInSerialTransActionLookup::DoCreateFields();
   if (Database() != nullptr) fItemLookup->DoCreateFields();
 }
@@ -296,20 +300,28 @@ bool TTableInSerialTransAction::FindPostedHead(int32_t recordId) {
   return fPostedHeads->Findkey({Variant::Integer(recordId)});
 }
 
+TvqField* TTableInSerialTransAction::OwnField(TvqField*& kept, const char16_t* name,
+                                              bool searchForCalcField) {
+  if (kept == nullptr) kept = vqFieldByName(name, searchForCalcField);
+  return kept;
+}
+
 void TTableInSerialTransAction::SetInvoiceFromPostedHead() {
-  vqFieldByName(u"_InvoiceNumber", true)
+  OwnField(fInvoiceNumber, u"_InvoiceNumber", true)
       ->SetAsInteger(IntegerOf(*fPostedHeads, u"InvoiceNumber"));
-  vqFieldByName(u"_InvoiceNumberType", true)
+  OwnField(fInvoiceNumberType, u"_InvoiceNumberType", true)
       ->SetAsInteger(IntegerOf(*fPostedHeads, u"TypeOfSalesOrder"));
 }
 
 void TTableInSerialTransAction::DoLookupFields() {
   TvqTable::DoLookupFields();
   if (Database() != nullptr) fItemLookup->DoOnLookupfields(Obj()->ItemCode()->GetAsString(), false);
-  TvqField* linkToTable = vqFieldByName(u"LinkToTable");
-  if (!linkToTable->Active() && !vqFieldByName(u"_InvoiceNumber", true)->Active()) return;
+  TvqField* linkToTable = OwnField(fLinkToTable, u"LinkToTable", false);
+  if (!linkToTable->Active() && !OwnField(fInvoiceNumber, u"_InvoiceNumber", true)->Active()) {
+    return;
+  }
   const int32_t linkedTable = linkToTable->GetAsInteger();
-  const int32_t linkedRecord = IntegerOf(*this, u"LinkToRecordId");
+  const int32_t linkedRecord = OwnField(fLinkToRecordId, u"LinkToRecordId", false)->GetAsInteger();
   bool fromInvoice = false;
   if (linkedTable == IDTABLEINTRANSACTIONS) {
     TTableINTransLookup& transactions = Database()->RegisterLookupTable<TTableINTransLookup>();
@@ -324,7 +336,7 @@ void TTableInSerialTransAction::DoLookupFields() {
   } else if (linkedTable == IDTABLESOPOSTEDLINE) {
     if (FindPostedHead(linkedRecord)) SetInvoiceFromPostedHead();
   }
-  if (TvqField* description = vqFieldByName(u"LinkToTableDesc", true)) {
+  if (TvqField* description = OwnField(fLinkToTableDesc, u"LinkToTableDesc", true)) {
     description->SetAsString(LinkToTableDescription(linkedTable, fromInvoice));
   }
 }

@@ -199,6 +199,21 @@ TEST_F(SerialRegister, ALinksDescriptionIsTheMessageHooksOfTheMomentWhileOneIsSe
   EXPECT_EQ(description(), u"Opnum sölureikningi");
 }
 
+// The fields a link's read fills are those of the table's latest field build.
+TEST_F(SerialRegister, ALinkReadAfterItsTablesFieldsWereBuiltAgainGetsItsDescription) {
+  const int32_t id = AddLink(u"S1", IDTABLESOLINE, 0, 1);
+  auto links = Open<TTableInSerialTransAction>();
+  for (int build = 0; build < 3; ++build) {
+    SCOPED_TRACE(build);
+    links->SetIndexNumber(0);
+    ASSERT_TRUE(links->Findkey({Variant::Integer(id)}));
+    EXPECT_EQ(links->vqFieldByName(u"LinkToTableDesc", true)->GetAsString(),
+              u"Opnum sölureikningi");
+    links->CloseAndFreeFields();
+    links->Open();
+  }
+}
+
 TEST_F(SerialRegister, ASerialNeedsAKnownItemAndANumberOfItsOwn) {
   Serial(u"S1");
   struct Case {
