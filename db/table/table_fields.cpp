@@ -1,6 +1,7 @@
 // The table's special fields (found by name after each field build) and its field access.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,13 @@ size_t RecentFieldNameSet(std::u16string_view name) {
       static_cast<uint64_t>(name.size()) | static_cast<uint64_t>(name.front()) << 16 |
       static_cast<uint64_t>(name[name.size() / 2]) << 32 | static_cast<uint64_t>(name.back()) << 48;
   return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentFieldNameSetBits));
+}
+
+// A name spelt exactly as kept: its units compared as bytes, which the library does many at a
+// time where a compare of char16_t goes unit by unit.
+bool SpeltAsKept(const String& kept, std::u16string_view name) {
+  return kept.size() == name.size() &&
+         std::memcmp(kept.data(), name.data(), name.size() * sizeof(char16_t)) == 0;
 }
 
 }  // namespace
@@ -148,7 +156,7 @@ TvqField* TvqTable::vqFieldByName(std::u16string_view name, bool searchForCalcFi
   for (int way = 0; way < 2; ++way) {
     const RecentFieldName& recent = set[way];
     if (recent.generation == fFieldNamesGeneration && (recent.dataField || searchForCalcField) &&
-        *recent.name == name) {
+        SpeltAsKept(*recent.name, name)) {
       if (way == 1) std::swap(set[0], set[1]);
       return set[0].field;
     }
