@@ -34,24 +34,32 @@ void ReadOnly(TvqTable& table, std::initializer_list<const char16_t*> names) {
   for (const char16_t* name : names) table.vqFieldByName(name)->SetActive(true);
 }
 
-double FloatOf(const TvqTable& table, const char16_t* name) {
-  return table.vqFieldByName(name)->GetAsFloat();
-}
-
 void AddPostedLines(TTableSOTotals& totals, TTableSoPostedLine& lines) {
   ReadOnly(lines, {u"HeadId", u"InvoiceDate", u"ItemCode", u"Warehouse", u"Customer",
                    u"SalesPerson", u"NetAmount", u"NetAmountWithTax", u"Discount", u"Quantity",
                    u"CostPrice", u"UnitPrice", u"DiscountPercent"});
   lines.SetIndexNumber(0);
+  // The walk reads the same fields of every line: each found once (the fields stay while the
+  // table lives).
+  const TvqField& headId = Field(lines, u"HeadId");
+  const TvqField& invoiceDate = Field(lines, u"InvoiceDate");
+  const TvqField& itemCode = Field(lines, u"ItemCode");
+  const TvqField& warehouse = Field(lines, u"Warehouse");
+  const TvqField& customer = Field(lines, u"Customer");
+  const TvqField& salesPerson = Field(lines, u"SalesPerson");
+  const TvqField& netAmount = Field(lines, u"NetAmount");
+  const TvqField& netAmountWithTax = Field(lines, u"NetAmountWithTax");
+  const TvqField& discount = Field(lines, u"Discount");
+  const TvqField& quantity = Field(lines, u"Quantity");
+  const TvqField& costPrice = Field(lines, u"CostPrice");
+  const TvqField& unitPrice = Field(lines, u"UnitPrice");
+  const TvqField& discountPercent = Field(lines, u"DiscountPercent");
   for (lines.First(); !lines.Eof(); lines.Next()) {
-    totals.UpdateBalance(lines.vqFieldByName(u"InvoiceDate")->GetAsDate(),
-                         TextOf(lines, u"ItemCode"), TextOf(lines, u"Warehouse"),
-                         TextOf(lines, u"Customer"), TextOf(lines, u"SalesPerson"),
-                         FloatOf(lines, u"NetAmount"), FloatOf(lines, u"NetAmountWithTax"),
-                         FloatOf(lines, u"Discount"), FloatOf(lines, u"Quantity"),
-                         FloatOf(lines, u"CostPrice"), FloatOf(lines, u"UnitPrice"),
-                         FloatOf(lines, u"DiscountPercent"),
-                         lines.vqFieldByName(u"HeadId")->GetAsInteger(), false);
+    totals.UpdateBalance(invoiceDate.GetAsDate(), itemCode.GetAsString(), warehouse.GetAsString(),
+                         customer.GetAsString(), salesPerson.GetAsString(), netAmount.GetAsFloat(),
+                         netAmountWithTax.GetAsFloat(), discount.GetAsFloat(),
+                         quantity.GetAsFloat(), costPrice.GetAsFloat(), unitPrice.GetAsFloat(),
+                         discountPercent.GetAsFloat(), headId.GetAsInteger(), false);
   }
 }
 
@@ -64,15 +72,23 @@ void AddPharmacyLinkTransactions(TTableSOTotals& totals, TTableINTrans& transact
                       false);
   transactions.SetFiltered(true);
   transactions.SetIndexNumber(kTransactionsByItemIndex);
+  const TvqField& headId = Field(transactions, u"HeadId");
+  const TvqField& journalDate = Field(transactions, u"JournalDate");
+  const TvqField& itemCode = Field(transactions, u"ItemCode");
+  const TvqField& warehouse = Field(transactions, u"Warehouse");
+  const TvqField& customer = Field(transactions, u"Customer");
+  const TvqField& salesAmountField = Field(transactions, u"SalesAmount");
+  const TvqField& quantityField = Field(transactions, u"Quantity");
+  const TvqField& costPrice = Field(transactions, u"CostPrice");
+  const TvqField& costAmount = Field(transactions, u"CostAmount");
   for (transactions.First(); !transactions.Eof(); transactions.Next()) {
-    const double quantity = -FloatOf(transactions, u"Quantity");
-    const double unitCost = quantity != 0 ? -FloatOf(transactions, u"CostAmount") / quantity : 0;
-    const double salesAmount = FloatOf(transactions, u"SalesAmount");
-    totals.UpdateBalance(transactions.vqFieldByName(u"JournalDate")->GetAsDate(),
-                         TextOf(transactions, u"ItemCode"), TextOf(transactions, u"Warehouse"),
-                         TextOf(transactions, u"Customer"), kPharmacyLinkText, salesAmount,
-                         salesAmount, 0, quantity, unitCost, FloatOf(transactions, u"CostPrice"),
-                         0, transactions.vqFieldByName(u"HeadId")->GetAsInteger(), false);
+    const double quantity = -quantityField.GetAsFloat();
+    const double unitCost = quantity != 0 ? -costAmount.GetAsFloat() / quantity : 0;
+    const double salesAmount = salesAmountField.GetAsFloat();
+    totals.UpdateBalance(journalDate.GetAsDate(), itemCode.GetAsString(), warehouse.GetAsString(),
+                         customer.GetAsString(), kPharmacyLinkText, salesAmount, salesAmount, 0,
+                         quantity, unitCost, costPrice.GetAsFloat(), 0, headId.GetAsInteger(),
+                         false);
   }
 }
 

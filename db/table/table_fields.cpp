@@ -1,4 +1,10 @@
 // The table's special fields (found by name after each field build) and its field access.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
@@ -17,6 +23,25 @@ struct SpecialField {
   const char16_t* label;
   int32_t id;
 };
+
+// The set of a name among the recent names' pairs of entries: its length and three of its units
+// mixed, which tells apart the names a table is asked for at the cost of a few instructions (a
+// hash of every unit would cost as much as the search it saves).
+constexpr int kRecentFieldNameSetBits = 5;
+size_t RecentFieldNameSet(std::u16string_view name) {
+  if (name.empty()) return 0;
+  const uint64_t key =
+      static_cast<uint64_t>(name.size()) | static_cast<uint64_t>(name.front()) << 16 |
+      static_cast<uint64_t>(name[name.size() / 2]) << 32 | static_cast<uint64_t>(name.back()) << 48;
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentFieldNameSetBits));
+}
+
+// A name spelt exactly as kept: its units compared as bytes, which the library does many at a
+// time where a compare of char16_t goes unit by unit.
+bool SpeltAsKept(const String& kept, std::u16string_view name) {
+  return kept.size() == name.size() &&
+         std::memcmp(kept.data(), name.data(), name.size() * sizeof(char16_t)) == 0;
+}
 
 }  // namespace
 
@@ -124,24 +149,30 @@ TvqField* TvqTable::vqFindField(std::u16string_view name) const {
 }
 
 TvqField* TvqTable::vqFieldByName(std::u16string_view name, bool searchForCalcField) const {
-  const size_t slot =
-      name.empty() ? 0
-                   : (name.size() * 7 + name.front() + name[name.size() / 2] * 3 + name.back() * 5) %
-                         fRecentFieldNames.size();
-  RecentFieldName& recent = fRecentFieldNames[slot];
-  if (recent.generation == fFieldNamesGeneration && (recent.dataField || searchForCalcField) &&
-      *recent.name == name) {
-    return recent.field;
+  // Two entries per set, the later found first: names that share a set (a sales line's shown
+  // values ask for dozens each record) take turns instead of putting each other out.
+  static_assert(std::tuple_size_v<decltype(fRecentFieldNames)> == 2 << kRecentFieldNameSetBits);
+  RecentFieldName* const set = &fRecentFieldNames[2 * RecentFieldNameSet(name)];
+  for (int way = 0; way < 2; ++way) {
+    const RecentFieldName& recent = set[way];
+    if (recent.generation == fFieldNamesGeneration && (recent.dataField || searchForCalcField) &&
+        SpeltAsKept(*recent.name, name)) {
+      if (way == 1) std::swap(set[0], set[1]);
+      return set[0].field;
+    }
   }
+  const auto remember = [&](const String& keptName, TvqField* field, bool dataField) {
+    set[1] = set[0];
+    set[0] = {&keptName, field, fFieldNamesGeneration, dataField};
+    return field;
+  };
   if (const auto* data = fInternalFieldList->FindEntry(name)) {
-    recent = {&data->first, data->second, fFieldNamesGeneration, true};
-    return data->second;
+    return remember(data->first, data->second, true);
   }
   if (!searchForCalcField) return fInternalFieldList->FieldByName(name, true);  // raises
   if (const auto made = fMadeFieldNames.find(name); made != fMadeFieldNames.end()) {
     // Kept only while the data fields have no field of the name: any change of them forgets it.
-    recent = {&made->first, made->second, fFieldNamesGeneration, false};
-    return made->second;
+    return remember(made->first, made->second, false);
   }
   return dynamic_cast<TvqField*>(FieldByName(String(name)));
 }

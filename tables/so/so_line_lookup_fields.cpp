@@ -15,6 +15,7 @@
 #include "tables/in/items_table.h"
 #include "tables/in/ledger_code_tables.h"
 #include "tables/so/so_head_tables.h"
+#include "tables/so/so_line_calc_field_list.h"
 #include "tables/so/so_line_tables.h"
 #include "tables/so/so_sales_types.h"
 
@@ -26,13 +27,13 @@ constexpr int32_t kReceivablesInvoice = 3;
 constexpr int32_t kHeadText1 = 300, kHeadText2 = 301;
 constexpr int32_t kBomItemClass = 4;
 // PERSISTENT: the fields of the extended row, named alike in the line and in the row.
-constexpr const char16_t* kExtendedFields[] = {u"CustItemCode", u"EDIOrderNumber",
-                                               u"UNDOrderNumber", u"TheriakDoctor", u"SIAmount"};
+constexpr so::LineCalcField kExtendedFields[] = {u"CustItemCode", u"EDIOrderNumber",
+                                                 u"UNDOrderNumber", u"TheriakDoctor", u"SIAmount"};
 
 }  // namespace
 
-TvqField* TTableSoLine::Shown(const char16_t* name) const {
-  TvqField* field = vqFieldByName(name, true);
+TvqField* TTableSoLine::Shown(so::LineCalcField calcField) const {
+  TvqField* field = fCalcFields[calcField.Number()];
   return field != nullptr && field->Active() ? field : nullptr;
 }
 
@@ -62,8 +63,8 @@ TvqTable& TTableSoLine::ExtendedLineTable() {
 
 void TTableSoLine::ReadExtendedRow() {
   bool shown = false;
-  for (const char16_t* name : kExtendedFields) {
-    const TvqField* field = Shown(name);
+  for (const so::LineCalcField calcField : kExtendedFields) {
+    const TvqField* field = Shown(calcField);
     shown = shown || (field != nullptr && field->VisibleSystemState());
   }
   if (!shown) return;
@@ -75,9 +76,11 @@ void TTableSoLine::ReadExtendedRow() {
   rows.FindNearest({Variant::Integer(headId), Variant::Integer(fixedNumber)}, false);
   const bool found = !rows.Eof() && rows.vqFieldByName(u"HeadId")->GetAsInteger() == headId &&
                      rows.vqFieldByName(u"SequenceNumber")->GetAsInteger() == fixedNumber;
-  for (const char16_t* name : kExtendedFields) {
-    TvqField* field = vqFieldByName(name, true);
-    if (found) AssignValueNoChangeEvent(field, rows.vqFieldByName(name)->GetAsVariant());
+  for (const so::LineCalcField calcField : kExtendedFields) {
+    TvqField* field = fCalcFields[calcField.Number()];
+    if (found) {
+      AssignValueNoChangeEvent(field, rows.vqFieldByName(calcField.Name())->GetAsVariant());
+    }
     field->SetModified(false);
   }
 }
@@ -94,9 +97,10 @@ void TTableSoLine::ReadSalesLedger() {
   const InSalesLedgerCodesObject& code = *fLedgerCodes->Obj();
   TvqField* account =
       fObj->TaxPercent()->GetAsFloat() == 0 ? code.SalesAccountNoVSK() : code.SalesAccountVSK();
-  AssignValueNoChangeEvent(vqFieldByName(u"SalesAccountLedger", true), account->GetAsVariant());
-  AssignValueNoChangeEvent(vqFieldByName(u"SalesAccountLedgerDescription", true),
-                           code.Description()->GetAsVariant());
+  const so::LineCalcField ledger = u"SalesAccountLedger";
+  const so::LineCalcField description = u"SalesAccountLedgerDescription";
+  AssignValueNoChangeEvent(fCalcFields[ledger.Number()], account->GetAsVariant());
+  AssignValueNoChangeEvent(fCalcFields[description.Number()], code.Description()->GetAsVariant());
 }
 
 bool TTableSoLine::InvoicePaid(int32_t invoiceNumber) {
@@ -111,14 +115,14 @@ bool TTableSoLine::InvoicePaid(int32_t invoiceNumber) {
 }
 
 void TTableSoLine::ReadHeadAndCustomerFields() {
-  static constexpr const char16_t* kHeadFields[] = {
-      u"Goodsmarking", u"HeadReference", u"HeadTotalAmount", u"HeadTypeOfSalesOrder",
-      u"HeadZipCode", u"HeadCountryCode", u"HeadARGroup", u"HeadInvoiceNumber", u"ProjectNumber",
-      u"RecurringOrderGroup", u"CustomerName", u"CustomerAddress1", u"CustomerGroup",
-      u"CustomerMobile", u"CustomerEMail", u"IsInvoicePaid", u"INWHLocationCode",
-      u"PurchaseOrderNumber", u"HeadText1", u"HeadText2"};
+  static constexpr so::LineCalcField kHeadFields[] = {
+      u"Goodsmarking",     u"HeadReference",       u"HeadTotalAmount", u"HeadTypeOfSalesOrder",
+      u"HeadZipCode",      u"HeadCountryCode",     u"HeadARGroup",     u"HeadInvoiceNumber",
+      u"ProjectNumber",    u"RecurringOrderGroup", u"CustomerName",    u"CustomerAddress1",
+      u"CustomerGroup",    u"CustomerMobile",      u"CustomerEMail",   u"IsInvoicePaid",
+      u"INWHLocationCode", u"PurchaseOrderNumber", u"HeadText1",       u"HeadText2"};
   bool headShown = false;
-  for (const char16_t* name : kHeadFields) headShown = headShown || Shown(name) != nullptr;
+  for (const so::LineCalcField field : kHeadFields) headShown = headShown || Shown(field);
   // A line shown without its head's columns opens no head.
   TTableSoHead* table = headShown ? SoMaster() : nullptr;
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
@@ -132,17 +136,25 @@ void TTableSoLine::FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& datab
   TvqDefaultDatabase* company = &database;
   const SOHeadObject& head = *table.Obj();
   SOLineObject& line = *fObj;
-  auto fill = [this](const char16_t* name, const Variant& value) {
-    if (TvqField* field = Shown(name)) AssignValueNoChangeEvent(field, value);
+  auto fill = [this](so::LineCalcField calcField, const Variant& value) {
+    if (TvqField* field = Shown(calcField)) AssignValueNoChangeEvent(field, value);
   };
-  const std::pair<const char16_t*, TvqField*> headFields[] = {
-      {u"Goodsmarking", head.Goodsmarking()},       {u"HeadReference", head.Reference()},
-      {u"HeadTotalAmount", head.TotalAmount()},     {u"HeadTypeOfSalesOrder", head.TypeOfSalesOrder()},
-      {u"HeadZipCode", head.CZipCode()},            {u"HeadCountryCode", head.CCountryCode()},
-      {u"HeadARGroup", head.Group()},               {u"HeadInvoiceNumber", head.InvoiceNumber()},
-      {u"ProjectNumber", head.ProjectNumber()},     {u"RecurringOrderGroup", head.RecurringOrderGroup()},
+  const struct {
+    so::LineCalcField field;
+    TvqField* source;
+  } headFields[] = {
+      {u"Goodsmarking", head.Goodsmarking()},
+      {u"HeadReference", head.Reference()},
+      {u"HeadTotalAmount", head.TotalAmount()},
+      {u"HeadTypeOfSalesOrder", head.TypeOfSalesOrder()},
+      {u"HeadZipCode", head.CZipCode()},
+      {u"HeadCountryCode", head.CCountryCode()},
+      {u"HeadARGroup", head.Group()},
+      {u"HeadInvoiceNumber", head.InvoiceNumber()},
+      {u"ProjectNumber", head.ProjectNumber()},
+      {u"RecurringOrderGroup", head.RecurringOrderGroup()},
   };
-  for (const auto& [name, source] : headFields) fill(name, source->GetAsVariant());
+  for (const auto& [field, source] : headFields) fill(field, source->GetAsVariant());
   const bool customerShown = Shown(u"CustomerName") || Shown(u"CustomerAddress1") ||
                              Shown(u"CustomerGroup") || Shown(u"CustomerMobile") ||
                              Shown(u"CustomerEMail");
@@ -174,10 +186,14 @@ void TTableSoLine::FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& datab
       head.LinkId()->GetAsInteger() > 0) {
     fill(u"PurchaseOrderNumber", Variant::Integer(LinkedPurchaseOrder()));
   }
-  for (const auto& [name, miscId] : {std::pair{u"HeadText1", kHeadText1}, std::pair{u"HeadText2", kHeadText2}}) {
-    if (Shown(name) == nullptr) continue;
-    fill(name, Variant::Str(company->GetGeMemo(table.TableID(), head.RecordId()->GetAsInteger(),
-                                               miscId, 0)));
+  static constexpr struct {
+    so::LineCalcField field;
+    int32_t miscId;
+  } kHeadTexts[] = {{u"HeadText1", kHeadText1}, {u"HeadText2", kHeadText2}};
+  for (const auto& [field, miscId] : kHeadTexts) {
+    if (Shown(field) == nullptr) continue;
+    fill(field, Variant::Str(company->GetGeMemo(table.TableID(), head.RecordId()->GetAsInteger(),
+                                                miscId, 0)));
   }
 }
 
@@ -210,8 +226,8 @@ void TTableSoLine::RefreshItemLookups() {
   SOLineObject& line = *fObj;
   const String itemCode = line.ItemCode()->GetAsString();
   const String warehouse = line.Warehouse()->GetAsString();
-  auto fill = [this](const char16_t* name, const Variant& value) {
-    if (TvqField* field = Shown(name)) AssignValueNoChangeEvent(field, value);
+  auto fill = [this](so::LineCalcField calcField, const Variant& value) {
+    if (TvqField* field = Shown(calcField)) AssignValueNoChangeEvent(field, value);
   };
   if (Shown(u"InventOnHand")) {
     const InItemObject& item = Initemsobj();

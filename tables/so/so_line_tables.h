@@ -32,6 +32,9 @@ class TTableInBatchNumber;
 class TTableSoHead;
 class TvqDefaultDatabase;
 enum class TCalcLineType : uint8_t;
+namespace so {
+class LineCalcField;
+}
 
 class TTableSoLine : public BaseLineTable {
  public:
@@ -243,7 +246,8 @@ class TTableSoLine : public BaseLineTable {
   void ReadHeadAndCustomerFields();
   void FillHeadFields(TTableSoHead& table, TvqDefaultDatabase& database);
   bool InvoicePaid(int32_t invoiceNumber);
-  TvqField* Shown(const char16_t* name) const;
+  // The line's calculated field when it is on, else nullptr.
+  TvqField* Shown(so::LineCalcField field) const;
   // The steps of a field change that need the attached head; false stops the change there.
   bool ChangeUnderHead(TvqField& field, SOHeadObject& head);
   void TakeCustomersItemCode();
@@ -328,6 +332,7 @@ class TTableSoLine : public BaseLineTable {
   std::unordered_map<int32_t, bool> fInvoicePaid;
   TTableInBOMHead* fBomHeads = nullptr;
   TTableInBOMLine* fBomLines = nullptr;
+  // The line's calculated fields in the order of so::kLineCalcFields, as their names find them.
   std::vector<TvqField*> fCalcFields;
   // From an ItemCode change to the end of its field change; the weight flag until the next post.
   bool fBarcodeEntered = false, fWeightBarcodeEntered = false, fDoPostBarcodeScannedLine = false;

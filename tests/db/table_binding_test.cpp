@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "db/field/field.h"
 #include "db/field/field_list.h"
@@ -13,6 +14,7 @@
 #include "foundation/icelandic_collation.h"
 #include "foundation/locale_manager.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "support/dictionary_fixture.h"
 #include "support/table_fixture.h"
 
@@ -183,6 +185,42 @@ TEST_F(TableBinding, AFieldAskedForByNameIsTheOneTheTableFindsAlsoOnceItsFieldsA
     EXPECT_EQ(table->vqFieldByName(u"look", true)->DisplayLabel(), u"First");
     EXPECT_ANY_THROW(table->vqFieldByName(u"Absent", true));
     table->CloseAndFreeFields();
+  }
+}
+
+// More names than a table remembers, asked for in turns and orders that make them share and
+// take each other's places: each answer is still the field the table's scan finds, and a
+// calculated field is still refused where only data fields are searched.
+TEST_F(TableBinding, ManyNamesAskedForInTurnsEachGiveTheirOwnField) {
+  CreateSample(1);
+  auto table = NewTable();
+  std::vector<String> calculated;
+  for (int i = 0; i < 150; ++i) calculated.push_back(u"Calc" + IntToStr(i));
+  for (const String& name : calculated) {
+    table->AddLookupField(name, u"", ftInteger, 4, nullptr, false, 0, 0);
+  }
+  table->Open();
+  std::vector<String> data;
+  for (int i = 0; i < table->vqFieldCount(); ++i) data.push_back(table->vqFields(i)->FieldName());
+  ASSERT_FALSE(data.empty());
+  const struct {
+    const char* order;
+    size_t step;  // every step-th name, from each start in turn
+  } orders[] = {{"in order", 1}, {"every 7th", 7}, {"every 32nd", 32}, {"every 64th", 64}};
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [order, step] : orders) {
+      SCOPED_TRACE(::testing::Message() << order << ", round " << round);
+      for (size_t start = 0; start < step; ++start) {
+        for (size_t i = start; i < calculated.size(); i += step) {
+          const String& calc = calculated[i];
+          const String& stored = data[i % data.size()];
+          ASSERT_EQ(table->vqFieldByName(calc, true), table->FindField(calc)) << ToUtf8(calc);
+          ASSERT_EQ(table->vqFieldByName(stored), table->FindField(stored)) << ToUtf8(stored);
+          EXPECT_ANY_THROW(table->vqFieldByName(calc)) << ToUtf8(calc);
+          ASSERT_EQ(table->vqFieldByName(stored, true), table->FindField(stored)) << ToUtf8(stored);
+        }
+      }
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "foundation/messages.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "records/definitions/generated/in_records.h"
 #include "support/row_insert.h"
 #include "tables/in/item_lookup_helpers.h"
@@ -170,6 +172,45 @@ TEST_F(SerialRegister, ALinkSaysWhatKindOfLineItIsTo) {
     ASSERT_TRUE(links->Findkey({Variant::Integer(id)}));
     EXPECT_EQ(links->vqFieldByName(u"LinkToTableDesc", true)->GetAsString(), c.description);
     EXPECT_EQ(links->vqFieldByName(u"_InvoiceNumber", true)->GetAsInteger(), c.invoice);
+  }
+}
+
+// While a message hook (a translation layer) is set, a link's description is what it gives at
+// that row's read; without one again, the catalogue's own text.
+TEST_F(SerialRegister, ALinksDescriptionIsTheMessageHooksOfTheMomentWhileOneIsSet) {
+  const int32_t id = AddLink(u"S1", IDTABLESOLINE, 0, 1);
+  auto links = Open<TTableInSerialTransAction>();
+  links->SetIndexNumber(0);
+  auto description = [&] {
+    EXPECT_TRUE(links->Findkey({Variant::Integer(id)}));
+    return links->vqFieldByName(u"LinkToTableDesc", true)->GetAsString();
+  };
+  struct HookReset {
+    ~HookReset() { MessageFormatHook = nullptr; }
+  } hookReset;
+  EXPECT_EQ(description(), u"Opnum sölureikningi");
+  for (const char16_t* language : {u"en", u"de"}) {
+    MessageFormatHook = [language](const String&, const FormatArgs&, int32_t messageId) {
+      return String(language) + u":" + IntToStr(messageId);
+    };
+    EXPECT_EQ(description(), String(language) + u":3041092");
+  }
+  MessageFormatHook = nullptr;
+  EXPECT_EQ(description(), u"Opnum sölureikningi");
+}
+
+// The fields a link's read fills are those of the table's latest field build.
+TEST_F(SerialRegister, ALinkReadAfterItsTablesFieldsWereBuiltAgainGetsItsDescription) {
+  const int32_t id = AddLink(u"S1", IDTABLESOLINE, 0, 1);
+  auto links = Open<TTableInSerialTransAction>();
+  for (int build = 0; build < 3; ++build) {
+    SCOPED_TRACE(build);
+    links->SetIndexNumber(0);
+    ASSERT_TRUE(links->Findkey({Variant::Integer(id)}));
+    EXPECT_EQ(links->vqFieldByName(u"LinkToTableDesc", true)->GetAsString(),
+              u"Opnum sölureikningi");
+    links->CloseAndFreeFields();
+    links->Open();
   }
 }
 
