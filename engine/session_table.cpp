@@ -44,7 +44,11 @@ Engine& Engine::Instance() {
     InstallFaultVfs();
     instance_ = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
-    ::pthread_atfork([] { instance_->mutex_.lock(); }, [] { instance_->mutex_.unlock(); },
+    ::pthread_atfork([] { instance_->mutex_.lock(); },
+                     [] {
+                       instance_->RunWantedExpiry();  // the flusher found the fork holding it
+                       instance_->mutex_.unlock();
+                     },
                      [] {
                        instance_->ForgetInherited();
                        instance_ = new Engine();
@@ -65,6 +69,7 @@ void Engine::ForgetInherited() {
 void Engine::AtExit() {
   {
     std::lock_guard lock(mutex_);
+    std::lock_guard sleep(flusherSleep_);
     stopping_ = true;
   }
   wake_.notify_all();
@@ -370,19 +375,48 @@ void Engine::StartFlusher() {
     // A thread's start-up takes the C library's and the sanitizers' own locks, and a process
     // that forks meanwhile hands them to its child held: the child's first thread or allocation
     // would wait for ever. The call returns only once the flusher runs the engine's code, where
-    // a fork meets it waiting for the engine's mutex, which the fork's own handler holds.
+    // a fork meets it asleep or finding the engine's mutex held by the fork's own handler.
     while (!flusherRunning_.load(std::memory_order_acquire)) std::this_thread::yield();
   }
 }
 
 // Commits bundles and ends held reads that nobody else ends because their session has gone quiet.
+// It never waits for the engine's mutex: a call that holds it as a period ends does the work at
+// its end instead (CallScope), which is no later than the flusher would have got the mutex.
 void Engine::FlusherLoop() {
   flusherRunning_.store(true, std::memory_order_release);
-  std::unique_lock lock(mutex_);
+  std::unique_lock sleep(flusherSleep_);
   while (!stopping_) {
-    wake_.wait_for(lock, kReadHoldMax);
+    wake_.wait_for(sleep, kReadHoldMax);
     if (stopping_) break;
+    expiryWanted_.store(true);
+    if (mutex_.try_lock()) {
+      if (expiryWanted_.exchange(false)) CommitExpired();
+      mutex_.unlock();
+    }
+  }
+}
+
+void Engine::RunWantedExpiry() noexcept {
+  if (!expiryWanted_.load(std::memory_order_relaxed)) return;
+  expiryWanted_.store(false, std::memory_order_relaxed);
+  try {
     CommitExpired();
+  } catch (...) {
+    // The work is the flusher's, not the call's: the call's answer stands.
+  }
+}
+
+Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { engine_.mutex_.lock(); }
+
+Engine::CallScope::~CallScope() {
+  engine_.RunWantedExpiry();
+  engine_.mutex_.unlock();
+  // The flusher asked after the check above and found the mutex still held: in a session gone
+  // quiet nobody else would do it before the flusher's next period.
+  if (engine_.expiryWanted_.load()) {
+    std::lock_guard lock(engine_.mutex_);
+    engine_.RunWantedExpiry();
   }
 }
 
