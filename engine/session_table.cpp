@@ -139,7 +139,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
       !shared.lockFile->usable() && (!exclusive || shared.lockFile->keptFree());
   if (shared.handles == 0 && !lockless &&
       !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
-    if (shared.connections.empty()) files_.erase(id);
+    if (shared.connections.empty()) EraseUse(id);
     conflict_ = {true, false, 0, kConflictFile, -1, false};
     Fail(kStatusFileInUse);
   }
@@ -153,7 +153,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
     } catch (...) {
       s.files.erase(id);
       FileUse& u = files_[id];
-      if (u.handles == 0 && u.connections.empty()) files_.erase(id);
+      if (u.handles == 0 && u.connections.empty()) EraseUse(id);
       throw;
     }
     files_[id].connections.push_back(conn.get());
@@ -208,7 +208,7 @@ void Engine::DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection
   auto& conns = u.connections;
   conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
   s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
-  if (u.handles == 0 && u.connections.empty()) files_.erase(id);
+  if (u.handles == 0 && u.connections.empty()) EraseUse(id);
   if (keep && !exiting_) {
     parked_.Park(conn, session);
     if (!parked_.empty()) StartFlusher();  // it closes what was kept too long
@@ -267,8 +267,20 @@ void Engine::CloseKeptConnections(const std::string& native) {
   if (FileIdentity id; IdentityOf(native, id)) parked_.CloseFile(id);
 }
 
+Engine::FileUses::iterator Engine::FindUse(const FileIdentity& file) {
+  if (lastUse_ != files_.end() && lastUse_->first == file) return lastUse_;
+  auto u = files_.find(file);
+  if (u != files_.end()) lastUse_ = u;
+  return u;
+}
+
+void Engine::EraseUse(const FileIdentity& file) {
+  lastUse_ = files_.end();
+  files_.erase(file);
+}
+
 void Engine::BeforeAccess(FileConnection& c) {
-  auto u = files_.find(c.identity());
+  auto u = FindUse(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->HasBundle()) {
@@ -285,7 +297,7 @@ void Engine::BeforeAccess(FileConnection& c) {
 }
 
 void Engine::ReleaseReads(const FileIdentity& file) {
-  auto u = files_.find(file);
+  auto u = FindUse(file);
   if (u == files_.end()) return;
   for (FileConnection* c : u->second.connections) c->EndRead();
 }
@@ -302,7 +314,7 @@ void Engine::ReleaseAllReadsBut(const FileConnection* kept) {
 
 void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
   ReleaseReads(c.identity());
-  auto u = files_.find(c.identity());
+  auto u = FindUse(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
@@ -360,7 +372,7 @@ void Engine::SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c)
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
   if (c->ReadExpired() || exiting_) c->EndRead();
-  if (auto u = files_.find(c->identity()); u != files_.end()) {
+  if (auto u = FindUse(c->identity()); u != files_.end()) {
     SettleBundle(u->first, u->second, *c);
     SettleReleases(u->first, u->second);
   } else if (c->BundleDue() || exiting_) {

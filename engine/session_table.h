@@ -255,6 +255,10 @@ class Engine {
   void SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c);
   int16_t WaitForRecordLock();
   void DropWaitedLock();
+  using FileUses = std::map<FileIdentity, FileUse>;
+  // files_.find, remembering the last file found: a call looks its file up several times.
+  FileUses::iterator FindUse(const FileIdentity& file);
+  void EraseUse(const FileIdentity& file);  // every erase of files_ goes through it
   void CommitExpired();
   // CommitExpired when the flusher asked for it; under mutex_.
   void RunWantedExpiry() noexcept;
@@ -266,7 +270,8 @@ class Engine {
   std::map<uint32_t, Session> sessions_;
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;
-  std::map<FileIdentity, FileUse> files_;
+  FileUses files_;
+  FileUses::iterator lastUse_ = files_.end();  // FindUse's
   std::map<RecordKey, std::vector<RecordLock>> locksByRecord_;
   std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::map<FileIdentity, uint32_t> wholeFileHolds_;           // file -> session
