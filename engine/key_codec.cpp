@@ -55,18 +55,21 @@ uint8_t FoldCase(uint8_t c) {
   }
 }
 
+// Every encoder below writes through a pointer into room its caller made beforehand (EncodedRoom)
+// and answers where it stopped: a key grown a segment or a byte at a time cost its encoding most
+// of its time.
+
 // Big-endian of a little-endian value, with the sign bit flipped for signed order.
-void PutOrderedInteger(const uint8_t* p, int length, bool isSigned, std::string& out) {
-  const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(length));
-  char* w = out.data() + start;
+char* PutOrderedInteger(const uint8_t* p, int length, bool isSigned, char* w) {
+  char* const first = w;
   for (int i = length - 1; i >= 0; --i) *w++ = static_cast<char>(p[i]);
-  if (isSigned) out[start] = static_cast<char>(out[start] ^ 0x80);
+  if (isSigned) *first = static_cast<char>(*first ^ 0x80);
+  return w;
 }
 
 // -0.0 is encoded as 0.0: they compare equal, so one must find the other and a unique key must
 // not hold both.
-void PutOrderedFloat(const uint8_t* p, int length, std::string& out) {
+char* PutOrderedFloat(const uint8_t* p, int length, char* w) {
   bool zero = (p[length - 1] & 0x7F) == 0;
   for (int i = 0; i < length - 1 && zero; ++i) zero = p[i] == 0;
   const bool negative = !zero && (p[length - 1] & 0x80) != 0;
@@ -79,13 +82,13 @@ void PutOrderedFloat(const uint8_t* p, int length, std::string& out) {
     } else if (i == length - 1) {
       b ^= 0x80;
     }
-    out.push_back(static_cast<char>(b));
+    *w++ = static_cast<char>(b);
   }
+  return w;
 }
 
 // Each byte of a text as a key orders it: through the collating sequence's weights, upper-cased
-// for a case-insensitive key, or as it is. Written through a pointer into room made beforehand: a
-// byte appended at a time cost a key's encoding most of its time.
+// for a case-insensitive key, or as it is.
 template <typename Map>
 char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, Map map) {
   for (int i = 0; i < count; ++i) {
@@ -108,59 +111,69 @@ char* PutMapped(const uint8_t* p, int count, char* w, bool escapeZero, const uin
 // Variable-length text: each mapped byte, a zero escaped as 00 FF, closed by 00 00, so that a
 // shorter text sorts before every longer text it is a prefix of and no encoding is a prefix of
 // another.
-void PutText(const uint8_t* p, int count, const uint8_t* weights, bool fold, std::string& out) {
-  const size_t start = out.size();
-  out.resize(start + 2 * static_cast<size_t>(count) + 2);  // room for every byte escaped
-  char* w = PutMapped(p, count, out.data() + start, true, weights, fold);
+char* PutText(const uint8_t* p, int count, const uint8_t* weights, bool fold, char* w) {
+  w = PutMapped(p, count, w, true, weights, fold);
   *w++ = 0;
   *w++ = 0;
-  out.resize(static_cast<size_t>(w - out.data()));
+  return w;
 }
 
-// Fixed-length text: each mapped byte.
-void PutFixedText(const uint8_t* p, int count, const uint8_t* weights, bool fold,
-                  std::string& out) {
-  const size_t start = out.size();
-  out.resize(start + static_cast<size_t>(count));
-  PutMapped(p, count, out.data() + start, false, weights, fold);
+// The most bytes the encoding of s takes: a variable-length text's every byte escaped, and its
+// end.
+size_t EncodedRoom(const Segment& s) {
+  const bool variable = s.type == kTypeLString || s.type == kTypeZString;
+  return variable ? 2 * size_t{s.length} + 2 : s.length;
 }
 
-void EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, std::string& out) {
-  const size_t start = out.size();
+char* EncodeSegment(const Segment& s, const uint8_t* p, const KeySchema& schema, char* w) {
+  char* const start = w;
   const uint8_t* weights =
       (s.flags & kKeyAlternateCollating) && schema.acs ? schema.acs->data() + 9 : nullptr;
   const bool fold = (s.flags & kKeyCaseInsensitive) != 0;
   switch (s.type) {
     case kTypeInteger:
     case kTypeAutoIncrement:
-      PutOrderedInteger(p, s.length, true, out);
+      w = PutOrderedInteger(p, s.length, true, w);
       break;
     case kTypeLogical:
     case kTypeUnsignedBinary:
     case kTypeTimestamp:
-      PutOrderedInteger(p, s.length, false, out);
+      w = PutOrderedInteger(p, s.length, false, w);
       break;
     case kTypeFloat:
-      PutOrderedFloat(p, s.length, out);
+      w = PutOrderedFloat(p, s.length, w);
       break;
     case kTypeLString: {
       const int count = p[0] < s.length ? p[0] : s.length - 1;
-      PutText(p + 1, count, weights, fold, out);
+      w = PutText(p + 1, count, weights, fold, w);
       break;
     }
     case kTypeZString: {
       int count = 0;
       while (count < s.length && p[count] != 0) ++count;
-      PutText(p, count, weights, fold, out);
+      w = PutText(p, count, weights, fold, w);
       break;
     }
     default:  // fixed-length string
-      PutFixedText(p, s.length, weights, fold, out);
+      w = PutMapped(p, s.length, w, false, weights, fold);
       break;
   }
   if (s.flags & kKeyDescending) {
-    for (size_t i = start; i < out.size(); ++i) out[i] = static_cast<char>(~out[i]);
+    for (char* i = start; i < w; ++i) *i = static_cast<char>(~*i);
   }
+  return w;
+}
+
+// The encoding of a key's segments, each read where valueOf points it, as out's whole text.
+template <typename ValueOf>
+void EncodeKey(const KeySchema& schema, int k, ValueOf valueOf, std::string& out) {
+  const std::vector<Segment>& segments = schema.keys[k].segments;
+  size_t room = 0;
+  for (const Segment& s : segments) room += EncodedRoom(s);
+  out.resize(room);
+  char* w = out.data();
+  for (const Segment& s : segments) w = EncodeSegment(s, valueOf(s), schema, w);
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 }  // namespace
@@ -187,7 +200,10 @@ bool SegmentLengthFits(uint8_t type, uint16_t length) {
 
 void EncodeSegmentValue(const Segment& s, const uint8_t* p, const KeySchema& schema,
                         std::string& out) {
-  EncodeSegment(s, p, schema, out);
+  const size_t start = out.size();
+  out.resize(start + EncodedRoom(s));
+  char* w = EncodeSegment(s, p, schema, out.data() + start);
+  out.resize(static_cast<size_t>(w - out.data()));
 }
 
 int KeySchema::segmentCount() const {
@@ -294,18 +310,19 @@ std::string SerializeKeySchema(const KeySchema& schema) {
 }
 
 void EncodeRecordKey(const KeySchema& schema, int k, const uint8_t* record, std::string& out) {
-  out.clear();
-  for (const Segment& s : schema.keys[k].segments) {
-    EncodeSegment(s, record + s.position - 1, schema, out);
-  }
+  EncodeKey(
+      schema, k, [record](const Segment& s) { return record + s.position - 1; }, out);
 }
 
 void EncodeKeyValue(const KeySchema& schema, int k, const uint8_t* value, std::string& out) {
-  out.clear();
-  for (const Segment& s : schema.keys[k].segments) {
-    EncodeSegment(s, value, schema, out);
-    value += s.length;
-  }
+  EncodeKey(
+      schema, k,
+      [&value](const Segment& s) {
+        const uint8_t* at = value;
+        value += s.length;
+        return at;
+      },
+      out);
 }
 
 void ExtractKeyValue(const KeyDef& key, const uint8_t* record, uint8_t* out) {

@@ -207,7 +207,7 @@ template <class Work>
 int16_t UnderEngineLock(Work work) {
   try {
     Engine& engine = Engine::Instance();
-    std::lock_guard lock(engine.mutex());
+    Engine::CallScope scope(engine);
     return work(engine);
   } catch (const EngineError& e) {
     return e.status;

@@ -366,13 +366,31 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
   return status;
 }
 
+// An entry's fixed part is written into this first and appended at once: appended a byte at a
+// time it cost the writes more than their bytes.
+class EntryHead {
+ public:
+  explicit EntryHead(Entry type) { bytes_[0] = static_cast<char>(type); }
+  EntryHead& Put(uint64_t v, int count) {
+    for (int i = 0; i < count; ++i, v >>= 8) bytes_[size_++] = static_cast<char>(v);
+    return *this;
+  }
+  // Then the bytes with their length before them, as PutBytes writes them.
+  void AppendTo(std::string& log, const std::string& bytes) {
+    Put(bytes.size(), 4);
+    log.append(bytes_, size_);
+    log += bytes;
+  }
+
+ private:
+  char bytes_[32];
+  int size_ = 1;
+};
+
 }  // namespace
 
 void AppendRecord(std::string& log, uint32_t pos, int64_t version, const std::string& data) {
-  log.push_back(static_cast<char>(kRecord));
-  Put(log, pos, 4);
-  Put(log, static_cast<uint64_t>(version), 8);
-  PutBytes(log, data);
+  EntryHead(kRecord).Put(pos, 4).Put(static_cast<uint64_t>(version), 8).AppendTo(log, data);
 }
 
 void AppendRecordDelete(std::string& log, uint32_t pos) {
@@ -381,10 +399,10 @@ void AppendRecordDelete(std::string& log, uint32_t pos) {
 }
 
 void AppendKey(std::string& log, bool insert, int key, const std::string& encoded, uint32_t pos) {
-  log.push_back(static_cast<char>(insert ? kKeyInsert : kKeyDelete));
-  Put(log, static_cast<uint64_t>(key), 1);
-  Put(log, pos, 4);
-  PutBytes(log, encoded);
+  EntryHead(insert ? kKeyInsert : kKeyDelete)
+      .Put(static_cast<uint64_t>(key), 1)
+      .Put(pos, 4)
+      .AppendTo(log, encoded);
 }
 
 namespace {

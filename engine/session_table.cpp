@@ -44,7 +44,11 @@ Engine& Engine::Instance() {
     InstallFaultVfs();
     instance_ = new Engine();
     std::atexit([] { Engine::Instance().AtExit(); });
-    ::pthread_atfork([] { instance_->mutex_.lock(); }, [] { instance_->mutex_.unlock(); },
+    ::pthread_atfork([] { instance_->mutex_.lock(); },
+                     [] {
+                       instance_->RunWantedExpiry();  // the flusher found the fork holding it
+                       instance_->mutex_.unlock();
+                     },
                      [] {
                        instance_->ForgetInherited();
                        instance_ = new Engine();
@@ -65,6 +69,7 @@ void Engine::ForgetInherited() {
 void Engine::AtExit() {
   {
     std::lock_guard lock(mutex_);
+    std::lock_guard sleep(flusherSleep_);
     stopping_ = true;
   }
   wake_.notify_all();
@@ -134,7 +139,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
       !shared.lockFile->usable() && (!exclusive || shared.lockFile->keptFree());
   if (shared.handles == 0 && !lockless &&
       !(exclusive ? shared.lockFile->TryOpenExclusive() : shared.lockFile->TryOpenShared())) {
-    if (shared.connections.empty()) files_.erase(id);
+    if (shared.connections.empty()) EraseUse(id);
     conflict_ = {true, false, 0, kConflictFile, -1, false};
     Fail(kStatusFileInUse);
   }
@@ -148,7 +153,7 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
     } catch (...) {
       s.files.erase(id);
       FileUse& u = files_[id];
-      if (u.handles == 0 && u.connections.empty()) files_.erase(id);
+      if (u.handles == 0 && u.connections.empty()) EraseUse(id);
       throw;
     }
     files_[id].connections.push_back(conn.get());
@@ -203,7 +208,7 @@ void Engine::DropIfUnused(uint32_t session, const std::shared_ptr<FileConnection
   auto& conns = u.connections;
   conns.erase(std::remove(conns.begin(), conns.end(), conn.get()), conns.end());
   s.files.erase(id);  // the caller's reference closes it (committing an open bundle)
-  if (u.handles == 0 && u.connections.empty()) files_.erase(id);
+  if (u.handles == 0 && u.connections.empty()) EraseUse(id);
   if (keep && !exiting_) {
     parked_.Park(conn, session);
     if (!parked_.empty()) StartFlusher();  // it closes what was kept too long
@@ -262,8 +267,20 @@ void Engine::CloseKeptConnections(const std::string& native) {
   if (FileIdentity id; IdentityOf(native, id)) parked_.CloseFile(id);
 }
 
+Engine::FileUses::iterator Engine::FindUse(const FileIdentity& file) {
+  if (lastUse_ != files_.end() && lastUse_->first == file) return lastUse_;
+  auto u = files_.find(file);
+  if (u != files_.end()) lastUse_ = u;
+  return u;
+}
+
+void Engine::EraseUse(const FileIdentity& file) {
+  lastUse_ = files_.end();
+  files_.erase(file);
+}
+
 void Engine::BeforeAccess(FileConnection& c) {
-  auto u = files_.find(c.identity());
+  auto u = FindUse(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->HasBundle()) {
@@ -280,7 +297,7 @@ void Engine::BeforeAccess(FileConnection& c) {
 }
 
 void Engine::ReleaseReads(const FileIdentity& file) {
-  auto u = files_.find(file);
+  auto u = FindUse(file);
   if (u == files_.end()) return;
   for (FileConnection* c : u->second.connections) c->EndRead();
 }
@@ -297,7 +314,7 @@ void Engine::ReleaseAllReadsBut(const FileConnection* kept) {
 
 void Engine::BeforeWrite(uint32_t session, FileConnection& c) {
   ReleaseReads(c.identity());
-  auto u = files_.find(c.identity());
+  auto u = FindUse(c.identity());
   if (u != files_.end()) {
     for (FileConnection* other : u->second.connections) {
       if (other != &c && other->InUserTransaction() && other->HasWriteTransaction()) {
@@ -355,7 +372,7 @@ void Engine::SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c)
 void Engine::AfterCall(FileConnection* c) {
   if (!c) return;
   if (c->ReadExpired() || exiting_) c->EndRead();
-  if (auto u = files_.find(c->identity()); u != files_.end()) {
+  if (auto u = FindUse(c->identity()); u != files_.end()) {
     SettleBundle(u->first, u->second, *c);
     SettleReleases(u->first, u->second);
   } else if (c->BundleDue() || exiting_) {
@@ -370,19 +387,48 @@ void Engine::StartFlusher() {
     // A thread's start-up takes the C library's and the sanitizers' own locks, and a process
     // that forks meanwhile hands them to its child held: the child's first thread or allocation
     // would wait for ever. The call returns only once the flusher runs the engine's code, where
-    // a fork meets it waiting for the engine's mutex, which the fork's own handler holds.
+    // a fork meets it asleep or finding the engine's mutex held by the fork's own handler.
     while (!flusherRunning_.load(std::memory_order_acquire)) std::this_thread::yield();
   }
 }
 
 // Commits bundles and ends held reads that nobody else ends because their session has gone quiet.
+// It never waits for the engine's mutex: a call that holds it as a period ends does the work at
+// its end instead (CallScope), which is no later than the flusher would have got the mutex.
 void Engine::FlusherLoop() {
   flusherRunning_.store(true, std::memory_order_release);
-  std::unique_lock lock(mutex_);
+  std::unique_lock sleep(flusherSleep_);
   while (!stopping_) {
-    wake_.wait_for(lock, kReadHoldMax);
+    wake_.wait_for(sleep, kReadHoldMax);
     if (stopping_) break;
+    expiryWanted_.store(true);
+    if (mutex_.try_lock()) {
+      if (expiryWanted_.exchange(false)) CommitExpired();
+      mutex_.unlock();
+    }
+  }
+}
+
+void Engine::RunWantedExpiry() noexcept {
+  if (!expiryWanted_.load(std::memory_order_relaxed)) return;
+  expiryWanted_.store(false, std::memory_order_relaxed);
+  try {
     CommitExpired();
+  } catch (...) {
+    // The work is the flusher's, not the call's: the call's answer stands.
+  }
+}
+
+Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { engine_.mutex_.lock(); }
+
+Engine::CallScope::~CallScope() {
+  engine_.RunWantedExpiry();
+  engine_.mutex_.unlock();
+  // The flusher asked after the check above and found the mutex still held: in a session gone
+  // quiet nobody else would do it before the flusher's next period.
+  if (engine_.expiryWanted_.load()) {
+    std::lock_guard lock(engine_.mutex_);
+    engine_.RunWantedExpiry();
   }
 }
 

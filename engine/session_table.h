@@ -1,7 +1,8 @@
 // The engine's process-wide state: sessions, handles and the files they use.
 //
 // Invariants:
-// - Every call runs under mutex(); the flusher thread takes it too.
+// - Every call runs under the engine's mutex (CallScope); the flusher thread takes it too, but only
+//   when no call holds it (FlusherLoop).
 // - A session (client id bytes 12-15) owns at most one FileConnection per file (by device and
 //   inode); its handles on that file share it. A connection lives while a handle uses it.
 // - A handle slot's generation changes whenever the slot is freed, so old position blocks stop
@@ -89,7 +90,18 @@ class Engine {
  public:
   static Engine& Instance();
 
-  std::mutex& mutex() { return mutex_; }
+  // Holds the engine's mutex for one call. As the call ends it does the flusher's work when the
+  // flusher found the mutex held and left that work to it (FlusherLoop).
+  class CallScope {
+   public:
+    explicit CallScope(Engine& engine);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
 
   // The live handle of this session named by the block, or nullptr.
   Handle* Resolve(const uint8_t* block, uint32_t session);
@@ -243,7 +255,13 @@ class Engine {
   void SettleBundle(const FileIdentity& id, FileUse& u, FileConnection& c);
   int16_t WaitForRecordLock();
   void DropWaitedLock();
+  using FileUses = std::map<FileIdentity, FileUse>;
+  // files_.find, remembering the last file found: a call looks its file up several times.
+  FileUses::iterator FindUse(const FileIdentity& file);
+  void EraseUse(const FileIdentity& file);  // every erase of files_ goes through it
   void CommitExpired();
+  // CommitExpired when the flusher asked for it; under mutex_.
+  void RunWantedExpiry() noexcept;
   void FlusherLoop();
 
   std::mutex mutex_;
@@ -252,14 +270,20 @@ class Engine {
   std::map<uint32_t, Session> sessions_;
   std::vector<std::unique_ptr<Handle>> slots_;
   std::vector<uint32_t> generations_;
-  std::map<FileIdentity, FileUse> files_;
+  FileUses files_;
+  FileUses::iterator lastUse_ = files_.end();  // FindUse's
   std::map<RecordKey, std::vector<RecordLock>> locksByRecord_;
   std::map<Owner, std::map<RecordKey, bool>> locksByOwner_;  // value: multiple
   std::map<FileIdentity, uint32_t> wholeFileHolds_;           // file -> session
   std::thread flusher_;
   // Set by the flusher once it runs the engine's code: the thread's start-up is past.
   std::atomic<bool> flusherRunning_{false};
+  // The flusher sleeps on its own mutex: waking up on the engine's one queued it behind the calls,
+  // and then every call's end woke it only to lose the mutex again to the next call.
+  std::mutex flusherSleep_;
   std::condition_variable wake_;
+  // Set by the flusher at the end of each period; whoever holds mutex_ then does CommitExpired.
+  std::atomic<bool> expiryWanted_{false};
   LockConflict conflict_;
   // Within one call: the record whose lock another process holds (LockRecord), its byte once the
   // wait took it (until the get runs again and takes the lock over), and when the wait gives up.
@@ -272,7 +296,7 @@ class Engine {
   // Within one record write in a transaction: the byte CheckWritable took for its implicit lock.
   std::optional<RecordByte> writeLockTaken_;
   std::optional<std::chrono::steady_clock::time_point> lockWaitDeadline_;
-  bool stopping_ = false;
+  bool stopping_ = false;  // written under mutex_ and flusherSleep_
   bool exiting_ = false;
 };
 

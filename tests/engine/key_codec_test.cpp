@@ -186,6 +186,47 @@ TEST(KeyCodec, EncodingsSortLikeTheirValues) {
   }
 }
 
+// The bytes themselves, not only their order: the key tables of existing files hold them, and an
+// encoding that still sorts right but writes other bytes would no longer find their entries.
+TEST(KeyCodec, EncodingsAreTheBytesStoredKeysHold) {
+  struct BytesCase {
+    const char* name;
+    std::vector<SegmentSpec> key;
+    std::string value;
+    std::string encoding;
+  };
+  const std::vector<BytesCase> cases = {
+      {"int16", {{1, 2, 0, kTypeInteger}}, Bytes<int16_t>(-2), "\x7f\xfe"},
+      {"unsigned", {{1, 2, 0, kTypeUnsignedBinary}}, "\x02\x01", "\x01\x02"},
+      {"float -0.0",
+       {{1, 8, 0, kTypeFloat}},
+       Bytes<double>(-0.0),
+       std::string("\x80\0\0\0\0\0\0\0", 8)},
+      {"float -1.0", {{1, 4, 0, kTypeFloat}}, Bytes<float>(-1.0f), "\x40\x7f\xff\xff"},
+      {"string case-insensitive",
+       {{1, 3, kKeyCaseInsensitive, kTypeString}},
+       "a\xe1\xff",
+       "A\xc1\x9f"},
+      {"zstring", {{1, 4, 0, kTypeZString}}, Z("ab", 4), std::string("ab\0\0", 4)},
+      {"lstring with a zero byte",
+       {{1, 4, 0, kTypeLString}},
+       L(std::string("a\0", 2), 4),
+       std::string("a\0\xff\0\0", 5)},
+      {"descending zstring", {{1, 3, kKeyDescending, kTypeZString}}, Z("A", 3), "\xbe\xff\xff"},
+      {"two segments",
+       {{1, 1, 0, kTypeInteger}, {2, 3, 0, kTypeZString}},
+       "\x01" + Z("Z", 3),
+       std::string("\x81Z\0\0", 4)},
+  };
+  for (const BytesCase& c : cases) {
+    const KeySchema schema = SchemaOf(c.key, static_cast<uint16_t>(c.value.size()));
+    EXPECT_EQ(Enc(schema, c.value), c.encoding) << c.name;
+    std::string fromRecord = "left over from an earlier key";
+    EncodeRecordKey(schema, 0, reinterpret_cast<const uint8_t*>(c.value.data()), fromRecord);
+    EXPECT_EQ(fromRecord, c.encoding) << c.name;
+  }
+}
+
 // Record keys and key-buffer values encode the same, and the value comes back out of a record.
 TEST(KeyCodec, RecordKeyMatchesKeyValue) {
   const KeySchema schema = SchemaOf({{3, 2, 0, kTypeInteger}, {7, 4, 0, kTypeZString}}, 12);
