@@ -166,6 +166,25 @@ void BM_GetEqual(benchmark::State& state) {
   state.counters["records"] = n;
 }
 
+// The call boundary alone: Get Position answers from the handle's currency without SQLite, and
+// the kernel asks it after most single reads.
+void BM_GetPosition(benchmark::State& state) {
+  Client c;
+  c.Path(Prebuilt(100000));
+  c.length = 0;
+  if (c.Call(kOpOpen, 0) != 0) std::abort();
+  const int32_t id = 1;
+  std::memcpy(c.key.data(), &id, 4);
+  c.length = sizeof c.data;
+  if (c.Call(kOpGetEqual, 0) != 0) std::abort();
+  for (auto _ : state) {
+    c.length = 4;
+    if (c.Call(kOpGetPosition, 0) != 0) std::abort();
+  }
+  c.Call(kOpClose);
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_Scan(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Client c;
@@ -303,6 +322,7 @@ BENCHMARK(BM_InsertFiles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFirstClose)->Iterations(10000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GetEqual)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetPosition)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_Scan)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanFilterInCaller)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanExtended)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
