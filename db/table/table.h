@@ -915,11 +915,11 @@ class TvqTable : public DataSetCore,
   // the table cost the sales totals a tenth of their time, a line's shown values asking for
   // dozens of names per row).
   std::unordered_map<String, TvqField*, AsciiCaseBlindHash, AsciiCaseBlindEqual> fMadeFieldNames;
-  // What the latest look-ups by name found, by a slot of the name, with the name as the data
-  // fields or fMadeFieldNames keep it: a record's shown values ask for the same few dozen names
-  // each record, most of them calculated fields that the data fields' map does not hold, and a
-  // name spelt as kept is told by a compare of its units instead of a hash and search of both
-  // maps. An entry holds only for the generation of the two maps it was found in; every change
+  // What the latest look-ups by name found, two to a set chosen by the name, with the name as the
+  // data fields or fMadeFieldNames keep it: a record's shown values ask for the same few dozen
+  // names each record, most of them calculated fields that the data fields' map does not hold,
+  // and a name spelt as kept is told by a compare of its bytes instead of a hash and search of
+  // both maps. An entry holds only for the generation of the two maps it was found in; every change
   // of either makes a new one.
   struct RecentFieldName {
     const String* name = nullptr;
