@@ -70,6 +70,9 @@ bool FolderWritable(const String& folder) {
 
 String FormatCatalogMessage(const String& text, const FormatArgs& args, int32_t messageId) {
   if (MessageFormatHook) return MessageFormatHook(text, args, messageId);
+  // A text with no specifier and no marker formats as itself; table rows name their kinds with
+  // such texts for every record read.
+  if (text.find(u'%') == String::npos && text.find(u"_#") == String::npos) return text;
   try {
     String work = text;
     SwapFirstMarkers(work, u"%", u"_#");

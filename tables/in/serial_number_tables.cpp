@@ -1,16 +1,14 @@
 #include "tables/in/serial_number_tables.h"
 
-#include <unordered_map>
-
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/one_transaction.h"
 #include "db/table_class_registry.h"
-#include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
 #include "db/table_open_procedures.h"
+#include "db/table_ids.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/messages.h"
 #include "records/base/scope_guards.h"
@@ -33,33 +31,23 @@ constexpr int32_t kLinkDescriptionSize = 31;
 constexpr int32_t kItemSerialIndex = 1;
 
 // What kind of line a link is to; empty for a table the links do not name.
-// A catalogue message without arguments, formatted once: its text always formats alike unless a
-// message hook (a translation layer) is set, which is then asked every time. Each row of the
-// serial transactions names the kind of its link.
-String ConstantMessage(const char16_t* text, int32_t messageId) {
-  if (MessageFormatHook) return FormatCatalogMessage(text, {}, messageId);
-  static std::unordered_map<int32_t, String> formatted;
-  if (const auto known = formatted.find(messageId); known != formatted.end()) return known->second;
-  return formatted.emplace(messageId, FormatCatalogMessage(text, {}, messageId)).first->second;
-}
-
 String LinkToTableDescription(int32_t linkToTable, bool fromInvoice) {
   switch (linkToTable) {
     case IDTABLESOLINE:
-      return ConstantMessage(u"Opnum sölureikningi", 3041092);
+      return FormatCatalogMessage(u"Opnum sölureikningi", {}, 3041092);
     case IDTABLESOPOSTEDLINE:
-      return ConstantMessage(u"Sölureikningi", 3041093);
+      return FormatCatalogMessage(u"Sölureikningi", {}, 3041093);
     case IDTABLEINJOURNALLINE:
-      return ConstantMessage(u"Opinni birgðadagbók", 3041095);
+      return FormatCatalogMessage(u"Opinni birgðadagbók", {}, 3041095);
     case IDTABLEINTRANSACTIONS:
-      return fromInvoice ? ConstantMessage(u"Sölureikning/birgðahr.", 3043076)
-                         : ConstantMessage(u"Birgðahreyfingu", 3041094);
+      return fromInvoice ? FormatCatalogMessage(u"Sölureikning/birgðahr.", {}, 3043076)
+                         : FormatCatalogMessage(u"Birgðahreyfingu", {}, 3041094);
     case IDTABLEINPOSTEDJOURNALLINE:
-      return ConstantMessage(u"Birgðadagbók", 3041096);
+      return FormatCatalogMessage(u"Birgðadagbók", {}, 3041096);
     case IDTABLEPOJLINE:
-      return ConstantMessage(u"Opinn vörumóttöku", 3041097);
+      return FormatCatalogMessage(u"Opinn vörumóttöku", {}, 3041097);
     case IDTABLEPOPOSTEDJLINE:
-      return ConstantMessage(u"Vörumóttöku", 3041098);
+      return FormatCatalogMessage(u"Vörumóttöku", {}, 3041098);
     default:
       return String();
   }
@@ -275,10 +263,6 @@ void TTableInSerialTransAction::DoCreateCalcFields() {
 }
 
 void TTableInSerialTransAction::DoCreateFields() {
-  for (TvqField** kept :
-       {&fLinkToTable, &fLinkToRecordId, &fInvoiceNumber, &fInvoiceNumberType, &fLinkToTableDesc}) {
-    *kept = nullptr;
-  }
   TTableInSerialTransActionLookup::DoCreateFields();
   if (Database() != nullptr) fItemLookup->DoCreateFields();
 }
@@ -300,28 +284,20 @@ bool TTableInSerialTransAction::FindPostedHead(int32_t recordId) {
   return fPostedHeads->Findkey({Variant::Integer(recordId)});
 }
 
-TvqField* TTableInSerialTransAction::OwnField(TvqField*& kept, const char16_t* name,
-                                              bool searchForCalcField) {
-  if (kept == nullptr) kept = vqFieldByName(name, searchForCalcField);
-  return kept;
-}
-
 void TTableInSerialTransAction::SetInvoiceFromPostedHead() {
-  OwnField(fInvoiceNumber, u"_InvoiceNumber", true)
+  vqFieldByName(u"_InvoiceNumber", true)
       ->SetAsInteger(IntegerOf(*fPostedHeads, u"InvoiceNumber"));
-  OwnField(fInvoiceNumberType, u"_InvoiceNumberType", true)
+  vqFieldByName(u"_InvoiceNumberType", true)
       ->SetAsInteger(IntegerOf(*fPostedHeads, u"TypeOfSalesOrder"));
 }
 
 void TTableInSerialTransAction::DoLookupFields() {
   TvqTable::DoLookupFields();
   if (Database() != nullptr) fItemLookup->DoOnLookupfields(Obj()->ItemCode()->GetAsString(), false);
-  TvqField* linkToTable = OwnField(fLinkToTable, u"LinkToTable", false);
-  if (!linkToTable->Active() && !OwnField(fInvoiceNumber, u"_InvoiceNumber", true)->Active()) {
-    return;
-  }
+  TvqField* linkToTable = vqFieldByName(u"LinkToTable");
+  if (!linkToTable->Active() && !vqFieldByName(u"_InvoiceNumber", true)->Active()) return;
   const int32_t linkedTable = linkToTable->GetAsInteger();
-  const int32_t linkedRecord = OwnField(fLinkToRecordId, u"LinkToRecordId", false)->GetAsInteger();
+  const int32_t linkedRecord = IntegerOf(*this, u"LinkToRecordId");
   bool fromInvoice = false;
   if (linkedTable == IDTABLEINTRANSACTIONS) {
     TTableINTransLookup& transactions = Database()->RegisterLookupTable<TTableINTransLookup>();
@@ -336,7 +312,7 @@ void TTableInSerialTransAction::DoLookupFields() {
   } else if (linkedTable == IDTABLESOPOSTEDLINE) {
     if (FindPostedHead(linkedRecord)) SetInvoiceFromPostedHead();
   }
-  if (TvqField* description = OwnField(fLinkToTableDesc, u"LinkToTableDesc", true)) {
+  if (TvqField* description = vqFieldByName(u"LinkToTableDesc", true)) {
     description->SetAsString(LinkToTableDescription(linkedTable, fromInvoice));
   }
 }

@@ -93,14 +93,9 @@ class TTableInSerialTransAction : public TTableInSerialTransActionLookup {
   // The posted sales head of recordId, positioned on it; false when there is none.
   bool FindPostedHead(int32_t recordId);
   void SetInvoiceFromPostedHead();
-  // The field of the name as vqFieldByName finds it, kept in `kept` from its first use after each
-  // field build (DoCreateFields forgets them): each row's look-up reads the same few.
-  TvqField* OwnField(TvqField*& kept, const char16_t* name, bool searchForCalcField);
 
   std::unique_ptr<TItemsLookupClass> fItemLookup;
   TvqTable* fPostedHeads = nullptr;  // made on first use; the database frees it should it go first
-  TvqField *fLinkToTable = nullptr, *fLinkToRecordId = nullptr, *fInvoiceNumber = nullptr,
-           *fInvoiceNumberType = nullptr, *fLinkToTableDesc = nullptr;
 };
 
 }  // namespace brennic

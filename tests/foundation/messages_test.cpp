@@ -50,6 +50,11 @@ TEST_F(MessagesTest, KeepsMarkersWhileFormatting) {
       {u"%s%8", {u'\n'}, u"\n%8"},
       // The first "_#2" of the result is the argument's: it is restored, the text's own stays.
       {u"%s og %2", {String(u"a_#2b")}, u"a%2b og _#2"},
+      // No specifier: the text as it is, whatever the arguments; a marker of the text's own
+      // still comes back as the marker it stands for.
+      {u"Sölureikningi", {}, u"Sölureikningi"},
+      {u"Birgðadagbók", {String(u"x")}, u"Birgðadagbók"},
+      {u"Liður _#1", {}, u"Liður %1"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FormatCatalogMessage(c.text, c.args, 3000001), c.expected) << ToUtf8(c.text);
