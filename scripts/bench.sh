@@ -10,6 +10,7 @@ if [ "${1:-}" = upgrade ]; then
   bash scripts/build-release.sh brennic brennic-sample
   exec python3 bench/upgrade_bench.py build-opt "$@"
 fi
+source scripts/compiler-cache.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENNIC_SANITIZE=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)"
 for b in build-bench/bench/*; do

@@ -4,8 +4,7 @@
 # or everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Checkouts side by side share one compiler cache: paths are hashed relative to the folder above.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+source scripts/compiler-cache.sh
 if [ ! -f build-opt/build.ninja ]; then
   cmake -S . -B build-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENNIC_SANITIZE=OFF \
     "-DBRENNIC_TEST_DIRS=engine;upgrade" >/dev/null

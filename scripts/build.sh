@@ -2,8 +2,7 @@
 # Configures and builds the project in build/ (Debug, with the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Checkouts side by side share one compiler cache: paths are hashed relative to the folder above.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+source scripts/compiler-cache.sh
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 fi
