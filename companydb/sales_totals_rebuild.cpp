@@ -28,8 +28,10 @@ std::unique_ptr<T> NewTable(TvqDefaultDatabase& database) {
   return table;
 }
 
-// Only the given fields are read.
+// Only the given fields are read, and no calculated field of a row: the sums take stored values
+// alone, and a sales line's calculated fields are look-ups in other tables for every row.
 void ReadOnly(TvqTable& table, std::initializer_list<const char16_t*> names) {
+  table.SetBoolProp(tbpDoNotCalcFields, true);
   table.SetAllFields(false);
   for (const char16_t* name : names) table.vqFieldByName(name)->SetActive(true);
 }

@@ -74,6 +74,7 @@ void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool chec
   rebuild.FileName = fileName;
   rebuild.ReplaceLeftoverCopy = true;
   rebuild.CheckVersion = checkVersion;
+  rebuild.WaitForStagingCopy = true;
   try {
     RebuildThroughStaging(database, rebuild);
   } catch (const Exception& error) {

@@ -159,7 +159,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
     return false;
   }
   Step("release table");
-  WaitForFileReleaseOrRaise(staging + stagingName, name);
+  if (rebuild.WaitForStagingCopy) WaitForFileReleaseOrRaise(staging + stagingName, name);
   CheckKeysOfTemplate(database, templateFolder, staging, stagingName, name);
   WaitForFileReleaseOrRaise(tableFile, name);
   // A journal beside the table means a writer is still at work on it.

@@ -37,6 +37,10 @@ struct TStagedRebuild {
   bool ReplaceLeftoverCopy = false;
   // Rebuild only when the template's format byte differs from the table's.
   bool CheckVersion = false;
+  // The single-table rebuild waits for its staging copy to be released before the copy takes
+  // the table's place; the synchronisation waits for the template and the table alone. Each
+  // wait begins with a pause of its own, whether or not the file is in use.
+  bool WaitForStagingCopy = false;
   TUpgradeHandlers Handlers;
 };
 // False when CheckVersion found nothing to do (the staging copy is removed again).
