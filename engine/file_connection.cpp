@@ -68,6 +68,21 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
     case Sql::kKeyScanTo:
       return sel + (duplicates ? "(x.k, x.pos) <= (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
                                : "x.k <= ?1 ORDER BY x.k DESC");
+    case Sql::kKeyOnlyScanAfter:
+      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
+             (duplicates ? "(x.k, x.pos) > (?1, ?2) ORDER BY x.k, x.pos" : "x.k > ?1 ORDER BY x.k");
+    case Sql::kKeyOnlyScanFrom:
+      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
+             (duplicates ? "(x.k, x.pos) >= (?1, ?2) ORDER BY x.k, x.pos"
+                         : "x.k >= ?1 ORDER BY x.k");
+    case Sql::kKeyOnlyScanBefore:
+      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
+             (duplicates ? "(x.k, x.pos) < (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
+                         : "x.k < ?1 ORDER BY x.k DESC");
+    case Sql::kKeyOnlyScanTo:
+      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
+             (duplicates ? "(x.k, x.pos) <= (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
+                         : "x.k <= ?1 ORDER BY x.k DESC");
     case Sql::kKeyAtOffset:
       return "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
              " x JOIN records r ON r.pos = x.pos ORDER BY x.k, x.pos LIMIT 1 OFFSET ?1";
@@ -271,6 +286,7 @@ bool FileConnection::Park() {
   redo_.shrink_to_fit();
   // Nothing of the file's content outlives the close: the next use reads every page again.
   sqlite3_db_release_memory(db_);
+  verdicts_.Clear();
   return true;
 }
 
@@ -398,6 +414,7 @@ void FileConnection::ReloadMeta() {
   for (size_t i = kFirstKeySql; i < statements_.size(); ++i) sqlite3_finalize(statements_[i]);
   for (Cursor& c : cursors_) sqlite3_finalize(c.stmt);
   cursors_.clear();
+  verdicts_.Clear();
   statements_.resize(kFirstKeySql);
   meta_ = FileMeta{};
   LoadMeta();

@@ -126,6 +126,7 @@
 
 #include "engine/bundle_limits.h"
 #include "engine/disk_reserve.h"
+#include "engine/filter_verdicts.h"
 #include "engine/key_codec.h"
 #include "engine/redo_log.h"
 
@@ -190,6 +191,10 @@ enum class Sql {
   kKeyScanBefore,  // every entry before (?1, ?2), backwards
   kKeyScanTo,      // the same, with the entry (?1, ?2) itself
   kKeyAtOffset,    // the entry at offset ?1 in key order
+  kKeyOnlyScanAfter,   // kKeyScanAfter's entries without their records
+  kKeyOnlyScanFrom,
+  kKeyOnlyScanBefore,
+  kKeyOnlyScanTo,
   kKeyCountBelow,  // the number of entries below ?1
   kKeyPosition,    // the position of the entry ?1, the key alone
   kCount
@@ -378,6 +383,9 @@ class FileConnection {
 
   int handles = 0;  // handles of the owning session using this connection
 
+  // The verdicts of the filtered walk the connection serves (filter_verdicts.h).
+  FilterVerdicts& filterVerdicts() { return verdicts_; }
+
   sqlite3_stmt* Prepared(Sql kind, int key);
   [[noreturn]] void FailSqlite(int rc);
 
@@ -468,6 +476,7 @@ class FileConnection {
   int nextCheckOps_ = 0;
   size_t nextCheckRedo_ = 0;
   size_t redoFlushed_ = 0;     // redo_ before the entries of held inserts
+  FilterVerdicts verdicts_;
 };
 
 // Operations bundled into one SQLite transaction outside user transactions; see above. A crash

@@ -209,6 +209,11 @@ void RecordFilter::PlanScan(int k, bool forward) {
   forward_ = forward;
 }
 
+bool RecordFilter::CanEndScan() const {
+  return std::any_of(plan_.begin(), plan_.end(),
+                     [](const SegmentBounds& b) { return !b.bound.empty(); });
+}
+
 bool RecordFilter::EndsScan(const uint8_t* record, size_t size) {
   for (const SegmentBounds& b : plan_) {
     for (const FilterTerm* t : b.bound) {

@@ -64,6 +64,8 @@ class RecordFilter {
   bool EndsScan(const uint8_t* record, size_t size);
   // Prepares EndsScan for a scan of key k.
   void PlanScan(int k, bool forward);
+  // After PlanScan: whether EndsScan can be true at all in that scan.
+  bool CanEndScan() const;
 
  private:
   // <0, 0, >0: the record's field against the term's value.

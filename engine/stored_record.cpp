@@ -18,6 +18,10 @@ bool Fits(const StoredRecord& r, const FileMeta& meta) {
 
 }  // namespace
 
+bool RecordFits(const uint8_t* bytes, size_t size, const FileMeta& meta) {
+  return Fits(StoredRecord{bytes, size}, meta);
+}
+
 StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta) {
   const uint8_t* bytes = s.Blob(column);  // before its size, as SQLite asks
   return CheckedRecord(bytes, s.Size(column), meta);

@@ -19,6 +19,8 @@ struct StoredRecord {
 StoredRecord CheckedRecord(const Statement& s, int column, const FileMeta& meta);
 // The same of a record's bytes and size as SQLite gave them.
 StoredRecord CheckedRecord(const void* bytes, size_t size, const FileMeta& meta);
+// Whether bytes (size of them) are a record of the file's definition, as CheckedRecord asks.
+bool RecordFits(const uint8_t* bytes, size_t size, const FileMeta& meta);
 
 // The columns of a key query's row (k, pos, ver, data), each read once.
 struct KeyRow {
