@@ -25,11 +25,21 @@ const std::string kConnectionPragmas = "PRAGMA synchronous = FULL; PRAGMA cache_
 constexpr int kFirstKeySql = static_cast<int>(Sql::kKeyInsert);
 constexpr int kPerKeySql = static_cast<int>(Sql::kCount) - kFirstKeySql;
 
+// A scan's condition on the entry (?1, ?2) and its order, forward or backward: a unique key's
+// entries by their encoding alone.
+std::string ScanWhere(const char* comparison, bool forward, bool duplicates) {
+  const std::string order = forward ? "" : " DESC";
+  if (!duplicates) return std::string("x.k ") + comparison + " ?1 ORDER BY x.k" + order;
+  return std::string("(x.k, x.pos) ") + comparison + " (?1, ?2) ORDER BY x.k" + order + ", x.pos" +
+         order;
+}
+
 // A key table's order: a unique key's encoding alone, duplicates by position (= insertion order).
 std::string KeySql(Sql kind, int key, bool duplicates) {
   const std::string t = "key_" + std::to_string(key);
   const std::string sel =
       "SELECT x.k, x.pos, r.ver, r.data FROM " + t + " x JOIN records r ON r.pos = x.pos WHERE ";
+  const std::string keysOnly = "SELECT x.k, x.pos FROM " + t + " x WHERE ";
   const std::string asc = duplicates ? " ORDER BY x.k, x.pos LIMIT 1" : " ORDER BY x.k LIMIT 1";
   const std::string desc =
       duplicates ? " ORDER BY x.k DESC, x.pos DESC LIMIT 1" : " ORDER BY x.k DESC LIMIT 1";
@@ -57,32 +67,21 @@ std::string KeySql(Sql kind, int key, bool duplicates) {
     case Sql::kKeyLowest:
       return "SELECT k FROM " + t + " ORDER BY k LIMIT 1";
     case Sql::kKeyScanAfter:
-      return sel +
-             (duplicates ? "(x.k, x.pos) > (?1, ?2) ORDER BY x.k, x.pos" : "x.k > ?1 ORDER BY x.k");
+      return sel + ScanWhere(">", true, duplicates);
     case Sql::kKeyScanFrom:
-      return sel + (duplicates ? "(x.k, x.pos) >= (?1, ?2) ORDER BY x.k, x.pos"
-                               : "x.k >= ?1 ORDER BY x.k");
+      return sel + ScanWhere(">=", true, duplicates);
     case Sql::kKeyScanBefore:
-      return sel + (duplicates ? "(x.k, x.pos) < (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
-                               : "x.k < ?1 ORDER BY x.k DESC");
+      return sel + ScanWhere("<", false, duplicates);
     case Sql::kKeyScanTo:
-      return sel + (duplicates ? "(x.k, x.pos) <= (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
-                               : "x.k <= ?1 ORDER BY x.k DESC");
+      return sel + ScanWhere("<=", false, duplicates);
     case Sql::kKeyOnlyScanAfter:
-      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
-             (duplicates ? "(x.k, x.pos) > (?1, ?2) ORDER BY x.k, x.pos" : "x.k > ?1 ORDER BY x.k");
+      return keysOnly + ScanWhere(">", true, duplicates);
     case Sql::kKeyOnlyScanFrom:
-      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
-             (duplicates ? "(x.k, x.pos) >= (?1, ?2) ORDER BY x.k, x.pos"
-                         : "x.k >= ?1 ORDER BY x.k");
+      return keysOnly + ScanWhere(">=", true, duplicates);
     case Sql::kKeyOnlyScanBefore:
-      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
-             (duplicates ? "(x.k, x.pos) < (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
-                         : "x.k < ?1 ORDER BY x.k DESC");
+      return keysOnly + ScanWhere("<", false, duplicates);
     case Sql::kKeyOnlyScanTo:
-      return "SELECT x.k, x.pos FROM " + t + " x WHERE " +
-             (duplicates ? "(x.k, x.pos) <= (?1, ?2) ORDER BY x.k DESC, x.pos DESC"
-                         : "x.k <= ?1 ORDER BY x.k DESC");
+      return keysOnly + ScanWhere("<=", false, duplicates);
     case Sql::kKeyAtOffset:
       return "SELECT x.k, x.pos, r.ver, r.data FROM " + t +
              " x JOIN records r ON r.pos = x.pos ORDER BY x.k, x.pos LIMIT 1 OFFSET ?1";

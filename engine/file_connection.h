@@ -191,7 +191,7 @@ enum class Sql {
   kKeyScanBefore,  // every entry before (?1, ?2), backwards
   kKeyScanTo,      // the same, with the entry (?1, ?2) itself
   kKeyAtOffset,    // the entry at offset ?1 in key order
-  kKeyOnlyScanAfter,   // kKeyScanAfter's entries without their records
+  kKeyOnlyScanAfter,   // kKeyScanAfter to kKeyScanTo, the entries without their records
   kKeyOnlyScanFrom,
   kKeyOnlyScanBefore,
   kKeyOnlyScanTo,

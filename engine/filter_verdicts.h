@@ -11,9 +11,10 @@
 // the walk then runs in, so that no other connection can commit between the two: the file's
 // change count as this connection reads it (every engine write that committed, and this
 // connection's own once written), the storage library's data version of the file (any commit of
-// another connection, the engine's or not) and this connection's SQLite change count (every row
-// it wrote, kept or rolled back). A write between two calls moves one of them, and the verdicts
-// are dropped.
+// another connection, the engine's or not, and this connection's own writes as they end) and
+// this connection's SQLite change count (every row it wrote, kept or rolled back: a guard for a
+// write of its own that moved neither of the others, which no write of the engine does today). A
+// write between two calls moves one of them, and the verdicts are dropped.
 //
 // The record read keeps what a walk checks of each record it passes: a record that does not fit
 // the file's definition and an index entry whose key is not its record's both still answer 2, at

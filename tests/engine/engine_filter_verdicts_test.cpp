@@ -161,17 +161,23 @@ class EngineFilterVerdicts : public ::testing::Test {
     }
   }
 
+  // A call of another filter on the reference session's connection: its walk starts counting
+  // again, so that it never goes by verdicts.
+  void BreakReferenceWalk() {
+    const Walk breaker{kOpGetNextExtended, 0, {Term(4, kEq, -1, kLast)}, 1, 1};
+    EXPECT_EQ(reference.helper.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN)), 0);
+    EXPECT_EQ(Call(reference.helper, breaker, true).status, kStatusRejectCount);
+  }
+
   // The walk on both files to its end (or its first failure), calling between after each call
   // with its number; the last answer, and in calls how many calls were made.
   Answer WalkBoth(const Walk& w, const std::function<void(int)>& between, int* calls = nullptr) {
     Start(w);
-    const Walk breaker{kOpGetNextExtended, 0, {Term(4, kEq, -1, kLast)}, 1, 1};
     for (int n = 0;; ++n) {
       SCOPED_TRACE(testing::Message() << "call " << n);
       const Answer got = Call(walked.walker, w, n == 0);
       const Answer want = Call(reference.walker, w, n == 0);
-      EXPECT_EQ(reference.helper.Get(kOpGetGreaterOrEqual, 0, Int32(INT32_MIN)), 0);
-      EXPECT_EQ(Call(reference.helper, breaker, true).status, kStatusRejectCount);
+      BreakReferenceWalk();
       if (calls != nullptr) *calls = n + 1;
       EXPECT_EQ(got, want);
       if (got != want || (got.status != kStatusRejectCount && got.status != 0)) return got;
@@ -268,23 +274,32 @@ TEST_F(EngineFilterVerdicts, AWriteBetweenCallsIsSeenByTheNextCall) {
   }
 }
 
+// Inside a user transaction the walk sees its session's writes, the one just ahead at once and
+// the far one by verdicts made inside the transaction; after the abort it sees neither.
 TEST_F(EngineFilterVerdicts, ARolledBackWriteOfTheWalkingSessionIsSeenGone) {
   const Walk w = kWalks[0];
   WalkBoth(w, [&](int n) {
     if (n != 45) return;
+    int32_t at;
+    std::memcpy(&at, walked.walker.key.data(), 4);
     for (Side* s : {&walked, &reference}) {
       ASSERT_EQ(s->helper.Transaction(kOpBeginTransaction), 0);
-      ASSERT_EQ(s->helper.Get(kOpGetEqual, 0, Int32(80 * 151)), 0);
-      ASSERT_EQ(s->helper.Write(kOpUpdate, Pair(80 * 151, 5)), 0);
+      for (const int32_t id : {at + 5, at + 4000}) {
+        ASSERT_EQ(s->helper.Get(kOpGetEqual, 0, Int32(id)), 0);
+        ASSERT_EQ(s->helper.Write(kOpUpdate, Pair(id, ValueOf(id) == 5 ? 6 : 5)), 0);
+      }
     }
-    // Inside the transaction the walking handle sees its session's write...
-    const Answer got = Call(walked.walker, w, false);
-    const Answer want = Call(reference.walker, w, false);
-    ASSERT_EQ(got, want);
+    // Twenty calls pass about 3,000 records: enough for verdicts of their own.
+    for (int inside = 0; inside < 20; ++inside) {
+      SCOPED_TRACE(testing::Message() << "inside the transaction, call " << inside);
+      const Answer got = Call(walked.walker, w, false);
+      ASSERT_EQ(got, Call(reference.walker, w, false));
+      ASSERT_EQ(got.status, kStatusRejectCount);
+      BreakReferenceWalk();
+    }
     for (Side* s : {&walked, &reference}) {
       ASSERT_EQ(s->helper.Transaction(kOpAbortTransaction), 0);
     }
-    // ...and after the abort no longer: the walk goes on in the next call.
   });
 }
 
