@@ -237,25 +237,30 @@ FileReleasePause SetFileReleasePause(FileReleasePause pause) {
   return gFileReleasePause.exchange(pause != nullptr ? pause : &SleepFor);
 }
 
+bool FileReleasedNow(const String& fileName) {
+  if (!FileExists(fileName)) return true;
+  TTableClientID probe;
+  InitProbeClientId(probe);
+  TPositionBlock block;
+  const int16_t status = OpenFile(block, fileName, kOpenExclusive, probe);
+  if (status == kStatusSuccess) {
+    CloseFile(block, probe);
+    return true;
+  }
+  // The engine checks the owner name only after it got the file for itself: a refused owner
+  // (the probe has none) means nobody else has the file open.
+  if (status == kStatusFileNotFound || status == kStatusInvalidOwner) return true;
+  if (status != kStatusFileInUse) {
+    RaiseDatabaseError(u"Error opening \"%s\" exclusively (%d).", {fileName, status}, status);
+  }
+  return false;
+}
+
 bool WaitForFileRelease(const String& fileName) {
   if (GetEngineMajorVersion() < 15) return true;
   for (int attempt = 0; attempt < 5; ++attempt) {
     gFileReleasePause.load()(250);
-    if (!FileExists(fileName)) return true;
-    TTableClientID probe;
-    InitProbeClientId(probe);
-    TPositionBlock block;
-    const int16_t status = OpenFile(block, fileName, kOpenExclusive, probe);
-    if (status == kStatusSuccess) {
-      CloseFile(block, probe);
-      return true;
-    }
-    // The engine checks the owner name only after it got the file for itself: a refused owner
-    // (the probe has none) means nobody else has the file open.
-    if (status == kStatusFileNotFound || status == kStatusInvalidOwner) return true;
-    if (status != kStatusFileInUse) {
-      RaiseDatabaseError(u"Error opening \"%s\" exclusively (%d).", {fileName, status}, status);
-    }
+    if (FileReleasedNow(fileName)) return true;
   }
   return false;
 }

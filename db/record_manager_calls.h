@@ -73,6 +73,9 @@ int GetEngineMajorVersion();
 // is free or does not exist; false when it is still in use after the last try, so that the caller
 // never copies or replaces a file that is open elsewhere. Other engine failures raise.
 bool WaitForFileRelease(const String& fileName);
+// One try of WaitForFileRelease without its pause: true when the file can be had exclusively now
+// or does not exist, false while it is in use; other engine failures raise.
+bool FileReleasedNow(const String& fileName);
 // The pause before each try of WaitForFileRelease (a real sleep unless a test installs its own).
 // Returns the previous one; nullptr restores the sleep.
 using FileReleasePause = void (*)(int milliseconds);

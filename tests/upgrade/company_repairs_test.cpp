@@ -28,6 +28,7 @@
 #include "tables/system/record_definition_tables.h"
 #include "tables/system/users_table.h"
 #include "upgrade/repairs_fixture.h"
+#include "support/sample/held_resource.h"
 
 namespace brennic {
 namespace {
@@ -342,15 +343,36 @@ TEST_F(CompanyRepairs, ApprovalNumberingRunsOnlyBelowItsBatch) {
   EXPECT_EQ(database->GetGeCtrlNumber(kRepairCounterId), 21);
 }
 
+int gReleasePauses = 0;
+void CountReleasePause(int) { ++gReleasePauses; }
+
+// Each copied file waits for its release only while something has it open: the files of the
+// company's own tables are closed first, so the copy makes no pause.
 TEST_F(CompanyRepairs, TheUpdateReportFilesReplaceTheCompanysOwn) {
   auto links = Open<TTablevqFennorIDRLinks>();  // open: the copy must release it first
   EXPECT_EQ(Values(*links, u"PeriodId").size(), 1u);
+  gReleasePauses = 0;
+  const FileReleasePause previous = SetFileReleasePause(&CountReleasePause);
   CopyUpdateReportFiles(*database);
+  SetFileReleasePause(previous);
+  EXPECT_EQ(gReleasePauses, 0);
   EXPECT_EQ(Values(*Open<TTablevqFennorIDRLinks>(), u"PeriodId"),
             (std::vector<String>{u"2023", u"2024"}));
   EXPECT_EQ(Values(*Open<TTablevqFennorIDALinks>(), u"PeriodId"),
             (std::vector<String>{u"2023", u"2024"}));
   EXPECT_FALSE(FileExists(CompanyDir() + u"IDRLINKS.DAT.$$$"));
+}
+
+// A file another process has open is waited for and then left as it was.
+TEST_F(CompanyRepairs, AnUpdateReportFileInUseElsewhereStaysTheCompanys) {
+  test::HeldResource held = test::HoldOpenFile(CompanyDir() + u"IDRLINKS.DAT");
+  gReleasePauses = 0;
+  const FileReleasePause previous = SetFileReleasePause(&CountReleasePause);
+  EXPECT_THROW(CopyUpdateReportFiles(*database), EvqDatabaseError);
+  SetFileReleasePause(previous);
+  EXPECT_EQ(gReleasePauses, 5);
+  held.Release();
+  EXPECT_EQ(Values(*Open<TTablevqFennorIDRLinks>(), u"PeriodId"), (std::vector<String>{u"2023"}));
 }
 
 }  // namespace
