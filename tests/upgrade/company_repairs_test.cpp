@@ -346,16 +346,24 @@ TEST_F(CompanyRepairs, ApprovalNumberingRunsOnlyBelowItsBatch) {
 int gReleasePauses = 0;
 void CountReleasePause(int) { ++gReleasePauses; }
 
+// Counts the pauses of the waits for a released file while it lives, instead of skipping them.
+struct CountedReleasePauses {
+  CountedReleasePauses() : previous(SetFileReleasePause(&CountReleasePause)) { gReleasePauses = 0; }
+  ~CountedReleasePauses() { SetFileReleasePause(previous); }
+  int Count() const { return gReleasePauses; }
+  FileReleasePause previous;
+};
+
 // Each copied file waits for its release only while something has it open: the files of the
 // company's own tables are closed first, so the copy makes no pause.
 TEST_F(CompanyRepairs, TheUpdateReportFilesReplaceTheCompanysOwn) {
   auto links = Open<TTablevqFennorIDRLinks>();  // open: the copy must release it first
   EXPECT_EQ(Values(*links, u"PeriodId").size(), 1u);
-  gReleasePauses = 0;
-  const FileReleasePause previous = SetFileReleasePause(&CountReleasePause);
-  CopyUpdateReportFiles(*database);
-  SetFileReleasePause(previous);
-  EXPECT_EQ(gReleasePauses, 0);
+  {
+    const CountedReleasePauses pauses;
+    CopyUpdateReportFiles(*database);
+    EXPECT_EQ(pauses.Count(), 0);
+  }
   EXPECT_EQ(Values(*Open<TTablevqFennorIDRLinks>(), u"PeriodId"),
             (std::vector<String>{u"2023", u"2024"}));
   EXPECT_EQ(Values(*Open<TTablevqFennorIDALinks>(), u"PeriodId"),
@@ -366,11 +374,11 @@ TEST_F(CompanyRepairs, TheUpdateReportFilesReplaceTheCompanysOwn) {
 // A file another process has open is waited for and then left as it was.
 TEST_F(CompanyRepairs, AnUpdateReportFileInUseElsewhereStaysTheCompanys) {
   test::HeldResource held = test::HoldOpenFile(CompanyDir() + u"IDRLINKS.DAT");
-  gReleasePauses = 0;
-  const FileReleasePause previous = SetFileReleasePause(&CountReleasePause);
-  EXPECT_THROW(CopyUpdateReportFiles(*database), EvqDatabaseError);
-  SetFileReleasePause(previous);
-  EXPECT_EQ(gReleasePauses, 5);
+  {
+    const CountedReleasePauses pauses;
+    EXPECT_THROW(CopyUpdateReportFiles(*database), EvqDatabaseError);
+    EXPECT_EQ(pauses.Count(), 5);
+  }
   held.Release();
   EXPECT_EQ(Values(*Open<TTablevqFennorIDRLinks>(), u"PeriodId"), (std::vector<String>{u"2023"}));
 }
