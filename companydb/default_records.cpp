@@ -251,7 +251,7 @@ bool TvqDefaultDatabase::GetDefaultRec(int32_t recordType, int32_t theItemId,
         return true;
       }
       if (!UserIsAdmin(theUserId)) {
-        std::fill(theRec.begin(), theRec.end(), 0);
+        std::fill(theRec.begin(), theRec.end(), uint8_t{0});
         return false;
       }
     }
@@ -261,13 +261,13 @@ bool TvqDefaultDatabase::GetDefaultRec(int32_t recordType, int32_t theItemId,
       CopyStored(shared, theRec);
       return true;
     }
-    std::fill(theRec.begin(), theRec.end(), 0);
+    std::fill(theRec.begin(), theRec.end(), uint8_t{0});
     return false;
   }
 
   TvqTable& table = DefaultRecTableOf(false);
   if (InPieces(recordType, theRec.size())) {
-    std::fill(theRec.begin(), theRec.end(), 0);
+    std::fill(theRec.begin(), theRec.end(), uint8_t{0});
     table.SetIndexNumber(kRecordIndex);
     const std::vector<Variant> lowest = {Int(recordType), Str(theUserId), Int(theItemId),
                                          Int(FirstPiece(sequenceNumber)), Int(defHeadID)};
@@ -303,7 +303,7 @@ bool TvqDefaultDatabase::GetDefaultRec(int32_t recordType, int32_t theItemId,
   const int32_t stored = StoredLength(table);
   if (recordType == kWithoutUserType) {
     if (recordSize > wanted || stored > wanted) return false;
-    std::fill(theRec.begin(), theRec.end(), 0);
+    std::fill(theRec.begin(), theRec.end(), uint8_t{0});
     CopyStored(table, theRec);
     return true;
   }
@@ -435,7 +435,7 @@ bool TvqDefaultDatabase::GetDefaultRecFromHead(std::span<uint8_t> theRec, int32_
   WalkRange(rows, [&] {
     if (!any) {
       const auto size = static_cast<size_t>(std::max(IntOf(rows, u"RecordSize"), 0));
-      std::fill_n(theRec.begin(), std::min(size, theRec.size()), 0);
+      std::fill_n(theRec.begin(), std::min(size, theRec.size()), uint8_t{0});
       any = true;
     }
     if (position < theRec.size()) {

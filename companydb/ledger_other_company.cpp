@@ -28,7 +28,9 @@ bool CopyBankAccount(TvqDefaultDatabase& database, bool found, GLBankAccountRec*
 }
 
 void Clear(GLBankAccountRec* bankAccountRec) {
-  if (bankAccountRec != nullptr) std::fill(bankAccountRec->begin(), bankAccountRec->end(), 0);
+  if (bankAccountRec != nullptr) {
+    std::fill(bankAccountRec->begin(), bankAccountRec->end(), uint8_t{0});
+  }
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void DictionaryTable::ForEach(int keyNumber, const DictionaryRecord& probe, int 
   int16_t status = Call(kOpGetGreaterOrEqual, record.data(), length, keyNumber);
   while (status == 0 && SamePrefix(key, probe, record, given)) {
     if (!visit(record)) return;
-    std::fill(record.begin(), record.end(), 0);
+    std::fill(record.begin(), record.end(), uint8_t{0});
     length = fRecordBufferSize;
     status = Call(kOpGetNext, record.data(), length, keyNumber);
   }

@@ -73,7 +73,7 @@ std::vector<MacAddress> Adapters() {
 }  // namespace
 
 uint8_t NetbiosEnumLana(uint8_t (&buffer)[256]) {
-  std::fill(std::begin(buffer), std::end(buffer), 0);
+  std::fill(std::begin(buffer), std::end(buffer), uint8_t{0});
   const size_t count = std::min<size_t>(Adapters().size(), 255);
   buffer[0] = static_cast<uint8_t>(count);
   for (size_t i = 0; i < count; ++i) buffer[1 + i] = static_cast<uint8_t>(i);

@@ -42,7 +42,7 @@ void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize)
       if (PosMemoConversionMode && static_cast<uint32_t>(sourceMemo->RecOffset()) < copySize) {
         const uint32_t end = std::min<uint32_t>(
             copySize, static_cast<uint32_t>(sourceMemo->RecOffset() + sourceMemo->GetDataSize()));
-        std::fill(bytes.begin() + sourceMemo->RecOffset(), bytes.begin() + end, 0);
+        std::fill(bytes.begin() + sourceMemo->RecOffset(), bytes.begin() + end, uint8_t{0});
       }
     }
     std::memcpy(target.ActiveBuffer(), bytes.data(), copySize);

@@ -35,7 +35,7 @@ class MemoCodecImpl : public FieldCodec {
     const AnsiStr text = ToAnsi(value);
     const size_t size = std::min(text.size(), b.size());
     f.SetMemoSize(static_cast<uint16_t>(std::min<size_t>(size, 65535)));
-    std::fill(b.begin(), b.end(), 0);
+    std::fill(b.begin(), b.end(), uint8_t{0});
     std::copy_n(text.begin(), size, b.begin());
   }
   bool SetNullVariant(TvqField& f, FieldBytes& b) const override {
@@ -43,7 +43,7 @@ class MemoCodecImpl : public FieldCodec {
     return true;
   }
   void VariantToBuffer(const TvqField&, FieldBytes& b, const Variant&) const override {
-    std::fill(b.begin(), b.end(), 0);
+    std::fill(b.begin(), b.end(), uint8_t{0});
   }
 };
 

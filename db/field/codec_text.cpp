@@ -99,7 +99,7 @@ class ShortTextCodecImpl : public TextCodecBase {
 
  private:
   void Store(const TvqField& f, FieldBytes& b, const AnsiStr& text) const override {
-    std::fill(b.begin(), b.end(), 0);
+    std::fill(b.begin(), b.end(), uint8_t{0});
     if (b.empty()) return;
     const size_t length = std::min({text.size(), TextRoom(f), kShortStringMax, b.size() - 1});
     b[0] = static_cast<uint8_t>(length);
@@ -130,7 +130,7 @@ class ZeroTerminatedCodecImpl : public TextCodecBase {
                                      static_cast<size_t>(end - b.begin())));
   }
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
-    std::fill(b.begin(), b.end(), 0);
+    std::fill(b.begin(), b.end(), uint8_t{0});
     if (f.GetDataSize() <= 1 || TrimLeftBlanks(value).empty()) return;
     String s = f.NoRTrim ? value : TrimRightBlanks(value);
     if (f.InternalDataType() == 1025) s = WithoutDashes(TrimLeftBlanks(s));
@@ -144,7 +144,7 @@ class ZeroTerminatedCodecImpl : public TextCodecBase {
 
  private:
   void Store(const TvqField& f, FieldBytes& b, const AnsiStr& text) const override {
-    std::fill(b.begin(), b.end(), 0);
+    std::fill(b.begin(), b.end(), uint8_t{0});
     const size_t length = std::min({text.size(), TextRoom(f), b.empty() ? 0 : b.size() - 1});
     std::copy_n(text.begin(), length, b.begin());
   }

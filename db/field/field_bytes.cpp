@@ -14,7 +14,7 @@ FieldBytes TvqField::ReadValueBytes() const {
     return bytes;
   }
   if (!DataSet()) RaiseNoDataset(u"Field \"%s\" has no dataset, type %d");
-  if (!GetData(bytes.data())) std::fill(bytes.begin(), bytes.end(), 0);
+  if (!GetData(bytes.data())) std::fill(bytes.begin(), bytes.end(), uint8_t{0});
   return bytes;
 }
 

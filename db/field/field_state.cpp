@@ -67,7 +67,7 @@ void TvqField::Assign(const TField* source) {
 void TvqField::Clear() {
   if (fInternalFieldKind != ifkData) {
     if (fValueBuffer.size() == static_cast<size_t>(fDataSize)) {
-      std::fill(fValueBuffer.begin(), fValueBuffer.end(), 0);
+      std::fill(fValueBuffer.begin(), fValueBuffer.end(), uint8_t{0});
     }
     return;
   }

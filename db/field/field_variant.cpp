@@ -78,7 +78,7 @@ void TvqField::SetVariantToBuffer(const Variant& value, uint8_t* buffer) const {
     const size_t size = static_cast<size_t>(std::max(GetDataSize(), 0));
     FieldBytes bytes(buffer, buffer + size);
     if (value.IsEmptyOrNull()) {
-      std::fill(bytes.begin(), bytes.end(), 0);
+      std::fill(bytes.begin(), bytes.end(), uint8_t{0});
     } else {
       CodecOf(InternalDataType()).VariantToBuffer(*this, bytes, value);
     }

@@ -203,7 +203,7 @@ void TvqTable::CreateCalculatedFields(TTableTabFiler& definition) {
 void TvqTable::LayoutRecordBuffer() {
   fFirstRead = true;
   fExtRetRecordSize = 0;
-  std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), 0);
+  std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), uint8_t{0});
   const uint32_t calcSize = static_cast<uint32_t>(CalcFieldsSize());
   fCalcFieldsOfs = fRecRecordSize;
   fRecInfoOfs = fRecRecordSize + calcSize;

@@ -301,7 +301,7 @@ void TvqTable::RaiseOpenError(const Exception& e) const {
 void TvqTable::OpenFile() {
   fHandle = TPositionBlock();
   fKeyBuffer = KeyBufferType();
-  std::fill(fStatData.begin(), fStatData.end(), 0);
+  std::fill(fStatData.begin(), fStatData.end(), uint8_t{0});
   fFileName = Directory() + fTableName;
   KeyBufferType key;
   TvqDatabase* db = Database();
@@ -359,7 +359,7 @@ void TvqTable::WithFileAlone(const std::function<void()>& read) {
 }
 
 void TvqTable::ReadFileStat(bool setSizes) {
-  std::fill(fStatData.begin(), fStatData.end(), 0);
+  std::fill(fStatData.begin(), fStatData.end(), uint8_t{0});
   KeyBufferType key;
   uint32_t length = static_cast<uint32_t>(fStatData.size());
   const int16_t status = BtrieveTableCall(engine::kOpStat, fStatData.data(), length, key.bytes, 0);
@@ -430,7 +430,7 @@ void TvqTable::CloseFile(bool destroying) {
   fLockBookmark = 0;
   fHandle = TPositionBlock();
   fKeyBuffer = KeyBufferType();
-  std::fill(fStatData.begin(), fStatData.end(), 0);
+  std::fill(fStatData.begin(), fStatData.end(), uint8_t{0});
   const bool databaseGoing = !Database();
   if (status != 0 && status != engine::kStatusFileNotOpen && !destroying && !databaseGoing) {
     RaiseDatabaseError(u"Close error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},

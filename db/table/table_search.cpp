@@ -30,7 +30,9 @@ namespace brennic {
 
 void TvqTable::ClearActiveRecordBuffers() {
   if (ActiveBuffer()) std::memset(ActiveBuffer(), 0, fDatasetRecordBufferSize);
-  std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), 0);
+  // A byte value, not 0: filled with an int, the buffer is zeroed a byte at a time unless the
+  // compiler optimises, and each byte is an address check in the sanitizer build.
+  std::fill(fReadRecordBuffer.begin(), fReadRecordBuffer.end(), uint8_t{0});
 }
 
 void TvqTable::ShowNoRecord(NoRecordEnd end) {

@@ -109,7 +109,7 @@ void TvqTable::AssignSequenceNumber(TRecordBuffer buffer, bool append) {
   // Failures of the restore are ignored.
   const auto restorePosition = [&] {
     if (position == 0) return;
-    std::fill(record.begin(), record.end(), 0);
+    std::fill(record.begin(), record.end(), uint8_t{0});
     Put32(record.data(), position);
     uint32_t recordLength = static_cast<uint32_t>(record.size());
     BtrieveTableCall(engine::kOpGetDirect, record.data(), recordLength, key.bytes, keyNumber);

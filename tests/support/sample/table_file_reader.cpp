@@ -55,7 +55,7 @@ std::vector<std::vector<uint8_t>> TableFileReader::Records(int8_t keyNumber) {
   // The key's first entry by place, not by value: zero bytes are not the smallest value of a
   // signed or descending segment, and a get from them would pass over the records below it.
   for (uint16_t op = kOpGetByPercentage;; op = kOpGetNext) {
-    if (op == kOpGetByPercentage) std::fill_n(record.begin(), 4, 0);
+    if (op == kOpGetByPercentage) std::fill_n(record.begin(), 4, uint8_t{0});
     uint32_t length = static_cast<uint32_t>(record.size());
     const int16_t status =
         CallBtrieve(op, fBlock.bytes, record.data(), length, fKey.bytes, keyNumber, fId);
@@ -69,7 +69,7 @@ std::vector<std::vector<uint8_t>> TableFileReader::Records(int8_t keyNumber) {
 }
 
 int16_t TableFileReader::TryLock(int8_t keyNumber, const String& text) {
-  std::fill(std::begin(fKey.bytes), std::end(fKey.bytes), 0);
+  std::fill(std::begin(fKey.bytes), std::end(fKey.bytes), uint8_t{0});
   const AnsiStr bytes = ToAnsi(text);
   std::copy_n(bytes.begin(), std::min(bytes.size(), sizeof fKey.bytes - 1), fKey.bytes);
   std::vector<uint8_t> record(kLargestRecord);
