@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -97,21 +98,32 @@ void CopyRegularFile(int fromFolder, int toFolder, const char* name, const struc
   }
 }
 
-void CopyFolder(int from, int to, const std::string& shown, const std::string& skipped) {
+struct Skipped {
+  const std::string& folderName;
+  const std::vector<std::string>& paths;  // below the tree's root
+};
+
+// relative: the folder's path below the tree's root, "" for the root, else ending with "/".
+void CopyFolder(int from, int to, const std::string& shown, const std::string& relative,
+                const Skipped& skipped) {
   for (const Entry& entry : EntriesOf(from)) {
     const char* name = entry.name.c_str();
     const std::string path = shown + "/" + entry.name;
     struct stat source;
     if (::fstatat(from, name, &source, 0) != 0) Refused("cannot read", path);
     if (S_ISDIR(source.st_mode)) {
-      if (!skipped.empty() && entry.name == skipped) continue;
+      if (!skipped.folderName.empty() && entry.name == skipped.folderName) continue;
+      const std::string below = relative + entry.name;
+      if (std::find(skipped.paths.begin(), skipped.paths.end(), below) != skipped.paths.end()) {
+        continue;
+      }
       if (::mkdirat(to, name, source.st_mode & 07777) != 0 && errno != EEXIST) {
         Refused("cannot make", path);
       }
       const Descriptor inner(::openat(from, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       const Descriptor made(::openat(to, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       if (inner.get() < 0 || made.get() < 0) Refused("cannot open", path);
-      CopyFolder(inner.get(), made.get(), path, skipped);
+      CopyFolder(inner.get(), made.get(), path, below + "/", skipped);
     } else if (S_ISREG(source.st_mode)) {
       CopyRegularFile(from, to, name, source, path);
     } else {
@@ -161,8 +173,8 @@ bool RemoveContents(int folder) {
 
 }  // namespace
 
-void CopyFileTree(const std::string& from, const std::string& to,
-                  const std::string& skippedFolder) {
+void CopyFileTree(const std::string& from, const std::string& to, const std::string& skippedFolder,
+                  const std::vector<std::string>& skippedPaths) {
   struct stat source;
   if (::stat(from.c_str(), &source) != 0 || !S_ISDIR(source.st_mode)) Refused("no folder", from);
   if (::mkdir(to.c_str(), source.st_mode & 07777) != 0 && errno != EEXIST) {
@@ -172,7 +184,7 @@ void CopyFileTree(const std::string& from, const std::string& to,
   const Descriptor out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (in.get() < 0) Refused("cannot open", from);
   if (out.get() < 0) Refused("cannot open", to);
-  CopyFolder(in.get(), out.get(), from, skippedFolder);
+  CopyFolder(in.get(), out.get(), from, "", Skipped{skippedFolder, skippedPaths});
 }
 
 void RemoveFileTree(const std::string& root) {

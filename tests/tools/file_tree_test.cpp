@@ -1,7 +1,7 @@
 // The copy and removal of test installations' folders: the copy holds what std::filesystem's
 // copy makes of the same folder (every entry's kind, rights and bytes), less the folders it is
-// told to leave out; the removal takes a folder whose rights a test took away, and nothing a link
-// in it points to.
+// told to leave out by name or by path; the removal takes a folder whose rights a test took
+// away, and nothing a link in it points to.
 #include "support/file_tree.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,8 @@ TEST(FileTree, ACopyHoldsWhatTheLibrarysCopyMakesLessTheFoldersLeftOut) {
   Write(from + "Data/Company/A/t.dat", std::string(70000, 'x') + "end", 0600);
   Write(from + "Data/Company/A/open.dat", "everyone", 0666);  // rights past the usual mask
   Write(from + "Data/Company/A/.brennic/t.lck", "", 0644);
+  ASSERT_TRUE(fs::create_directories(from + "Data/Company/AB"));
+  Write(from + "Data/Company/AB/t.dat", "ab", 0644);
   Write(from + "Data/empty.dat", "", 0444);
   ASSERT_EQ(::symlink("../vq.ini", (from + "Data/linked.ini").c_str()), 0);
   ASSERT_EQ(::chmod((from + "Empty").c_str(), 0750), 0);
@@ -68,6 +70,16 @@ TEST(FileTree, ACopyHoldsWhatTheLibrarysCopyMakesLessTheFoldersLeftOut) {
   withoutLocks.erase("Data/Company/A/.brennic/t.lck");
   CopyFileTree(from, root + "unlocked", ".brennic");
   EXPECT_EQ(Contents(root + "unlocked"), withoutLocks);
+
+  // A company's folder left out by its path: a folder whose name begins with the same letters
+  // stays, as does everything around it.
+  std::map<std::string, Seen> withoutA = Contents(root + "library");
+  std::erase_if(withoutA, [](const auto& entry) {
+    return entry.first == "Data/Company/A" || entry.first.starts_with("Data/Company/A/");
+  });
+  CopyFileTree(from, root + "lessA", "", {"Data/Company/A"});
+  EXPECT_EQ(Contents(root + "lessA"), withoutA);
+  EXPECT_TRUE(withoutA.contains("Data/Company/AB/t.dat"));
 
   // Into a folder that holds older copies of the files: their bytes and rights are replaced.
   Write(root + "whole/Data/Company/A/t.dat", "old", 0644);

@@ -15,7 +15,7 @@ namespace brennic::test {
 namespace {
 
 TEST(AttachmentLinksSample, EmbeddedFilesReadBackAndFileAddressesAreNotOpened) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TFileLinkHelper links(&forn);

@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kCarSeries = 79;
 
 TEST(CarRequestsSample, TheUpgradeMovesInvoiceNumbersAndKeepsNumbersAndLongTexts) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, copy, u"FORN");
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);

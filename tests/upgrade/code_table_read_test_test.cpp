@@ -46,7 +46,7 @@ class AlfaOf {
 };
 
 TEST(CodeTableReadTest, TheReadTestWritesNoSystemRowsAndAnOrdinaryOpenWritesThemOnce) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   std::string output;
   EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:ALFA\\GEATYPE", u"-RT"}, output), 0)
       << output;
@@ -65,7 +65,7 @@ TEST(CodeTableReadTest, TheReadTestWritesNoSystemRowsAndAnOrdinaryOpenWritesThem
 }
 
 TEST(CodeTableReadTest, TheRegistryUpdateOfTheSampleShowsItsMove) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   AlfaOf alfa(copy);
   auto log = alfa.database.Factory<TTableGeEventLog>();
   log->Close();
@@ -83,7 +83,7 @@ TEST(CodeTableReadTest, TheRegistryUpdateOfTheSampleShowsItsMove) {
 }
 
 TEST(CodeTableReadTest, TheActivitiesRemindersAndFormsReadBackUnchanged) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   for (const char16_t* table : {u"GEACT", u"GEACTLNK", u"GEREMIND", u"GEFORMS", u"GETASKS"}) {
     SCOPED_TRACE(ToUtf8(table));
     const String file = copy.CompanyTableFile(u"ALFA", table);

@@ -19,7 +19,7 @@ TEST(DepositTablesSample, TheUpgradeKeepsTheRowsAndTheReadTestReadsThemThroughTh
     EXPECT_TRUE(changes.Empty());
     EXPECT_GT(changes.unchanged, 0u);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   for (const char16_t* table : {u"GEREHEAD", u"REDMSUM"}) {
     SCOPED_TRACE(ToUtf8(table));
     const String file = copy.CompanyTableFile(u"ALFA", table);

@@ -14,7 +14,7 @@ namespace brennic::test {
 namespace {
 
 TEST(EDocLedgerSample, TheMessagesReadBackWholeAndTheUnprocessedComeInStatusOrder) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TBDOCvqDataService service(forn);

@@ -18,7 +18,7 @@ namespace {
 using Destination = TBDOCvqDataService::Destination;
 
 TEST(EDocLineMappingSample, TheNarrowedMappingServesItsOrderAndTheGeneralOneAnyOther) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TBDOCvqDataService service(forn);

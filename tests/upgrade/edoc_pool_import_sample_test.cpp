@@ -74,7 +74,7 @@ class EDocPoolImportSample : public ::testing::Test {
   }
 
   FixedClock clock{EncodeDate(2025, 6, 20) + 0.5};
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   String document;
 };

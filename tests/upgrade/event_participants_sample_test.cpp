@@ -27,7 +27,7 @@ using BT = TComboBox_EMBookingTypes;
 
 TEST(EventParticipantsSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");
   ConnectToCompany(after, upgraded, u"FORN");
@@ -73,7 +73,7 @@ class BookingParticipants {
 String Day(TvqField* field) { return IntToStr(static_cast<int64_t>(field->GetAsDateTime())); }
 
 TEST(EventParticipantsSample, TheParticipantsFollowTheirBookingsWithTheirFigures) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase company;
   ConnectToCompany(company, upgraded, u"FORN");
   {
@@ -127,7 +127,7 @@ TEST(EventParticipantsSample, TheParticipantsFollowTheirBookingsWithTheirFigures
 
 // Each price row of a booking as its class's description, item, item-price flag and price.
 TEST(EventParticipantsSample, APriceRowShowsItsClassOwnPriceOrItsItemPrice) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase company;
   ConnectToCompany(company, upgraded, u"FORN");
   auto prices = company.Factory<TTableEMPrice>();

@@ -25,7 +25,7 @@ namespace {
 
 TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");
   ConnectToCompany(after, upgraded, u"FORN");
@@ -104,7 +104,7 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
 
 TEST(EventSchedulesSample, ThePeriodCacheCountsTheSameDaysAfterTheUpgrade) {
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");
   ConnectToCompany(after, upgraded, u"FORN");

@@ -36,7 +36,7 @@ const SampleTableCase kTables[] = {
 };
 
 TEST(GeneralTablesSample, TheReadTestOfEachFileLeavesItsRowAsItIs) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   for (const SampleTableCase& c : kTables) {
     SCOPED_TRACE(ToUtf8(c.file));
     const String file = copy.CompanyTableFile(u"ALFA", c.file);
@@ -55,7 +55,7 @@ TEST(GeneralTablesSample, TheReadTestOfEachFileLeavesItsRowAsItIs) {
 }
 
 TEST(GeneralTablesSample, TheRowsReadBackThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   EnsureTableClassesRegistered();
   auto database = std::make_unique<TvqDefaultDatabase>();
   database->SetDirectory(copy.DataFolder());

@@ -20,7 +20,7 @@ constexpr int32_t kOpenHead = 1;
 constexpr int32_t kInvoiceInformationMemo = 304;
 
 TEST(HealthInsuranceSample, TheUpgradeCarriesTheTextsByteForByte) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, copy, u"FORN");
   const String settings = FromUtf8(sample::SampleHealthInsuranceSettings());

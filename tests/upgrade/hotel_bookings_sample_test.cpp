@@ -84,7 +84,7 @@ String Check(TvqDefaultDatabase& database, const String& booking) {
 }
 
 TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, upgraded, u"FORN");
   const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
@@ -106,7 +106,7 @@ TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
 // its booking's allocated count by its links and takes its own price row, and its hotel-room
 // booking goes with it, taking that booking's price row along.
 TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase company;
   ConnectToCompany(company, upgraded, u"FORN");
   std::vector<String> kinds;
@@ -150,7 +150,7 @@ TEST(HotelBookingsSample, TheGroupBookingOfTheUpgradedCompanyGoesWithItsOwnRows)
 // The master group with its two links and a booking type of each kind come through the upgrade
 // as they were (no step registers them) and read through their classes.
 TEST(HotelBookingsSample, TheMasterGroupAndTheBookingTypesReadThroughTheirClasses) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase company;
   ConnectToCompany(company, upgraded, u"FORN");
   const auto rows = [&](auto table, std::initializer_list<const char16_t*> fields) {
@@ -175,7 +175,7 @@ TEST(HotelBookingsSample, TheMasterGroupAndTheBookingTypesReadThroughTheirClasse
 }
 
 TEST(HotelBookingsSample, TheOtherBookingsReadTheirFiguresAndTheSeminarGoesWithItsRows) {
-  const TestInstallation upgraded = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase company;
   ConnectToCompany(company, upgraded, u"FORN");
   using BT = TComboBox_EMBookingTypes;

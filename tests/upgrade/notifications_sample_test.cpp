@@ -31,7 +31,7 @@ TEST(NotificationsSample, TheUpgradeCarriesTheNotificationTablesAsTheyAre) {
 }
 
 TEST(NotificationsSample, AnApprovalEventReachesEachSubscriberOnce) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   RegisterThreadDatabase(&forn);

@@ -36,7 +36,7 @@ TEST(PersonRegisterSample, TheUpgradeKeepsTheRegisterTheLinksAndTheFeeFlag) {
 }
 
 TEST(PersonRegisterSample, TheReadTestReadsTheRegisterAndItsLinksWithoutWriting) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   for (const char16_t* table : {u"GEPERSON", u"GEPERLNK"}) {
     SCOPED_TRACE(ToUtf8(table));
     const String file = copy.CompanyTableFile(u"FORN", table);

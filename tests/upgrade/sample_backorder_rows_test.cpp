@@ -23,7 +23,7 @@ TEST(SampleBackorderRows, TheUpgradeKeepsTheDeliveredBackorder) {
 }
 
 TEST(SampleBackorderRows, TheServicesReadAndMarkTheUpgradedBackorder) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_EQ(forn.SOHeadRecordId(TComboBox_SalesType::_cbSOBackOrder,

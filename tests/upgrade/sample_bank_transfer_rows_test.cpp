@@ -19,7 +19,7 @@ TEST(SampleBankTransferRows, TheLinksAndThePostedJournalKeepTheirBytesAndReadThr
     EXPECT_TRUE(changes.Empty());
     EXPECT_EQ(changes.unchanged, rows);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto links = forn.Factory<TTableORJournalBankTransLink>();

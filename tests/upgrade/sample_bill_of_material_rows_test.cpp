@@ -74,7 +74,7 @@ class UpgradedProduction : public ::testing::Test {
     return text;
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

@@ -42,7 +42,7 @@ TEST(SampleCatchRows, TheDivisionsTotalsAreItsCatchesAfterTheUpgradeAndNoRowChan
     EXPECT_TRUE(changes.Empty());
     EXPECT_GT(changes.unchanged, 0u);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   {
     TvqDefaultDatabase alfa;
     ConnectToCompany(alfa, copy, u"ALFA");
@@ -80,7 +80,7 @@ TEST(SampleCatchRows, TheDivisionsTotalsAreItsCatchesAfterTheUpgradeAndNoRowChan
 }
 
 TEST(SampleCatchRows, TheUpgradedTripsDeleteTakesItsOwnRowsAndNothingOfThePrepayment) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   {
     TvqDefaultDatabase alfa;
     ConnectToCompany(alfa, copy, u"ALFA");

@@ -21,7 +21,7 @@ namespace brennic::test {
 namespace {
 
 TEST(SampleCrmPerson, TheUpgradedPersonLinkShowsBothParties) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   for (const auto& [from, name] :
@@ -76,7 +76,7 @@ String Shown(const TvqTable& host, const String& field) {
 }
 
 TEST(SampleCrmPerson, TheCommunicationRowsShowTheirParties) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TTableGECommunication log;
@@ -110,7 +110,7 @@ TEST(SampleCrmPerson, TheCommunicationRowsShowTheirParties) {
 }
 
 TEST(SampleCrmPerson, ThePersonLinkBetweenCustomersShowsBoth) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   for (const auto& [from, name] : {std::pair{true, u"Eigandi reiknings"},
@@ -128,7 +128,7 @@ TEST(SampleCrmPerson, ThePersonLinkBetweenCustomersShowsBoth) {
 }
 
 TEST(SampleCrmPerson, TheMembershipDateTextShowsItsMember) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TTableGeDateTexts texts;
@@ -163,7 +163,7 @@ class CustomerWithPerson : public TTableARCustomer {
 };
 
 TEST(SampleCrmPerson, TheCustomerShowsItsAttributes) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   CustomerWithPerson customers;

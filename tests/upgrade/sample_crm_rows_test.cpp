@@ -66,7 +66,7 @@ int32_t Count(TvqTable& table, int32_t index, const std::vector<Variant>& key) {
 }
 
 TEST(SampleCrmRows, TheUpgradedProspectBecomesACustomerWithItsRows) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   forn.MakeCRProspectARCustomer(u"6601", false);
@@ -94,7 +94,7 @@ std::vector<Record> FileRows(const TestInstallation& installation, const String&
 }
 
 TEST(SampleCrmRows, DeletingTheUpgradedProspectTakesExactlyTheRowsThatHangOnIt) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   const String number = u"        6601";
   // Each table the prospect's rows are in, with the rows of it the delete must take, each by a
   // field that names the prospect. The sample head and its count stay as they were.
@@ -148,7 +148,7 @@ TEST(SampleCrmRows, DeletingTheUpgradedProspectTakesExactlyTheRowsThatHangOnIt) 
 }
 
 TEST(SampleCrmRows, ThePayerGroupsShareOfTheUpgradedItem) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   InsertRowInto(tables::ARCustomerTable(forn), {{u"Number", Variant::Str(u"7701")},

@@ -61,7 +61,7 @@ TEST(SampleCustomerBalances, TheUpgradeStampsOnlyTheEntriesAndTheBalancesRebuild
     EXPECT_TRUE(changes.Empty()) << ToUtf8(table);
   }
   EXPECT_GE(ChangesOf(u"ARBSLINE").unchanged, 2u);
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TvqTable& entries = tables::ARTransTable(forn);
@@ -92,7 +92,7 @@ TEST(SampleCustomerBalances, TheUpgradeStampsOnlyTheEntriesAndTheBalancesRebuild
 // same rows again, and the entry without a journal date ("S-1", which no month holds) is passed
 // over instead of stopping the rebuild with the customers after it left without balances.
 TEST(SampleCustomerBalances, RebuildingEveryCustomersBalancesGivesTheUpgradedRowsAgain) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   const std::map<String, Columns> upgraded = BalanceRows(forn, u"");

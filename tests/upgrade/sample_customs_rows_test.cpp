@@ -31,7 +31,7 @@ TEST(SampleCustomsRows, TheUpgradeKeepsTheDeclarationsAndMessages) {
 }
 
 TEST(SampleCustomsRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto imports = forn.Factory<TTableCustomHead>();

@@ -30,7 +30,7 @@ TEST(SampleDoctorVehicleRows, TheUpgradeKeepsTheDoctorFeeVehicleAndDownPaymentRo
 }
 
 TEST(SampleDoctorVehicleRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   // The old whole-percentage fee of the link row.

@@ -26,7 +26,7 @@ TEST(SampleDuesJournalRows, TheUpgradeKeepsTheJournalItsLinesAndTheRuleTables) {
     EXPECT_EQ(changes.unchanged, t.rows);
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto heads = forn.Factory<TTableORJournalHead>();

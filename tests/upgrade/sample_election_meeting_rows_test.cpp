@@ -27,7 +27,7 @@ TEST(SampleElectionMeetingRows, TheUpgradeKeepsTheBallotAndTheMeetingByteEqual) 
 }
 
 TEST(SampleElectionMeetingRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto ballots = forn.Factory<TTableORElectionBallot>();

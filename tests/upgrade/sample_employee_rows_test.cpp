@@ -18,7 +18,7 @@ namespace {
 String Stored(const String& number) { return String(12 - number.size(), u' ') + number; }
 
 TEST(SampleEmployeeRows, AStampedEmployeeIsNotDeletedAndTheStampIsNamed) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   {
     TvqDefaultDatabase forn;
     ConnectToCompany(forn, copy, u"FORN");

@@ -27,7 +27,7 @@ std::vector<String> SampleCrewDays(const PRCrewObject& crew) {
 }
 
 TEST(SampleFishingRows, TheTripAndItsCrewValidateAfterTheUpgrade) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   {
     TvqDefaultDatabase alfa;
     ConnectToCompany(alfa, copy, u"ALFA");

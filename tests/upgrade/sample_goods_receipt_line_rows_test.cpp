@@ -76,7 +76,7 @@ class UpgradedGoodsReceiptLines : public ::testing::Test {
     return count;
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

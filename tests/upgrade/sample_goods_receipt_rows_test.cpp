@@ -71,7 +71,7 @@ class UpgradedGoodsReceipts : public ::testing::Test {
     return count;
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

@@ -30,7 +30,7 @@ TEST(SampleGrantRuleRows, TheUpgradeKeepsTheRuleItsLinesAndItsRightByteEqual) {
 }
 
 TEST(SampleGrantRuleRows, AFurtherApplicationIsWarnedOfWhatTheRuleLeaves) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   const test_support::PinnedClock clock(EncodeDate(2024, 1, 20) + 0.5);

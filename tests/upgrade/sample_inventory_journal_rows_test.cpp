@@ -63,7 +63,7 @@ TEST(SampleInventoryJournalRows, TheJournalsComeOutAsTheyWentIn) {
     SCOPED_TRACE(ToUtf8(table));
     ExpectOnly(ExpectedChanges(table));
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   bool posted = false;
@@ -85,7 +85,7 @@ TEST(SampleInventoryJournalRows, TheJournalsComeOutAsTheyWentIn) {
 }
 
 TEST(SampleInventoryJournalRows, APostedJournalIsCopiedIntoAnOpenOneAndStays) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   const String source = PostedJournalLines(forn, sample::kSampleMovementJournal);

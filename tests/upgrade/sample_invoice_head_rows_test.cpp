@@ -107,7 +107,7 @@ class SampleInvoiceHeadRows : public testing::Test {
     return text;
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   std::unique_ptr<TTableAPInvoiceHead> heads;
   std::unique_ptr<TTableAPInvoiceLine> lines;

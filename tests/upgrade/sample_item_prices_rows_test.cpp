@@ -25,7 +25,7 @@ const bool kPricedItems = RegisterExpectedChanges({
 });
 
 TEST(SampleItemPrices, TheUpgradedItemsServeTheUnitAndFeeServices) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   forn.SetGeCtrlNumber(kUnitCodes, 1);

@@ -13,7 +13,7 @@ namespace brennic::test {
 namespace {
 
 TEST(SampleJournal, TheUpgradedLinesShowTheOffsetInputOnTheMainLine) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   TvqDefaultDatabase alfa;
   ConnectToCompany(alfa, copy, u"ALFA");
   auto lines = alfa.Factory<TTableGLJournalLine>();

@@ -27,7 +27,7 @@ TEST(SampleLedgerTables, TheUpgradeKeepsTheRowsAndTheClassesReadThemBack) {
     EXPECT_TRUE(changes.Empty()) << ToUtf8(t.table);
     EXPECT_EQ(changes.unchanged, t.rows) << ToUtf8(t.table);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto firstText = [](TvqTable& table, const char16_t* field) {

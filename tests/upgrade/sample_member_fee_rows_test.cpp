@@ -29,7 +29,7 @@ TEST(SampleMemberFeeRows, TheUpgradeKeepsTheAgreementTheSubscriptionAndTheLotter
 }
 
 TEST(SampleMemberFeeRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto fees = forn.Factory<TTableORMemberFee>();

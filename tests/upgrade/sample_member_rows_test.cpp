@@ -40,7 +40,7 @@ TEST(SampleMemberRows, TheUpgradeKeepsTheMembersAndTheirHistories) {
 }
 
 TEST(SampleMemberRows, TheUpgradedMemberGroupCountsItsDeadAndItsMissingMember) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto lines = forn.Factory<TTableORGroupline>();
@@ -58,7 +58,7 @@ TEST(SampleMemberRows, TheUpgradedMemberGroupCountsItsDeadAndItsMissingMember) {
 }
 
 TEST(SampleMemberRows, TheUpgradedRowsReadThroughTheMemberClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto members = forn.Factory<TTableORMember>();

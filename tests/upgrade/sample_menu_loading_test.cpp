@@ -68,7 +68,7 @@ std::vector<Entry> RowsAsEntries(TvqDefaultDatabase& database, int32_t actionId,
 
 class SampleMenuLoading : public ::testing::Test {
  protected:
-  SampleMenuLoading() : copy(TestInstallation::CopyOf(SharedUpgradedSample().after)) {
+  SampleMenuLoading() : copy(UpgradedCompanyCopy(u"FORN")) {
     ConnectToCompany(*database, copy, u"FORN");
     RegisterThreadDatabase(database.get());
   }

@@ -43,7 +43,7 @@ TableExpectation MappingToPayables() {
 const bool kMappingMoves = RegisterExpectedChanges({OfSteps({337}, MappingToPayables())});
 
 TEST(SamplePayablesRows, AnUpgradedMappingPassesItsChecksUnlessItsVendorIsGone) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
@@ -74,7 +74,7 @@ TEST(SamplePayablesRows, TheUpgradeKeepsThePaymentBatchRequestAndBreakdownRows) 
     EXPECT_TRUE(changes.Empty());
     EXPECT_EQ(changes.unchanged, 1u);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto heads = forn.Factory<TTableAPInvoicePaymentHead>();
@@ -160,7 +160,7 @@ MarchBalances LedgerVendorMarch(TvqDefaultDatabase& forn) {
 }
 
 TEST(SamplePayablesRows, DeletingTheSettledPaymentDissolvesItsGroupAndTakesItsBalanceOut) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_EQ(LedgerVendorMarch(forn), (MarchBalances{{"0/0/", {140, 140, 100, 100}}}));

@@ -19,7 +19,7 @@ namespace brennic::test {
 namespace {
 
 TEST(SamplePaymentBatchRows, TheMovedBatchKeepsItsCountsStatusAndLines) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   {
     TvqDefaultDatabase forn;
     ConnectToCompany(forn, copy, u"FORN");
@@ -48,7 +48,7 @@ TEST(SamplePaymentBatchRows, TheMovedBatchKeepsItsCountsStatusAndLines) {
 // The read test opens the table read-only, so the configured default rows (the sample's
 // settings name two hosts) are not written.
 TEST(SamplePaymentBatchRows, TheReadTestWritesNoDefaultWebAddress) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   std::string output;
   EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:FORN\\GEURLS", u"-RT"}, output), 0)
       << output;

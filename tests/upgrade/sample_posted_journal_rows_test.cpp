@@ -38,7 +38,7 @@ TEST(SamplePostedJournal, TheUpgradeKeepsTheJournalItsTransactionsAndTheirBalanc
                  FieldText(*transactions.table, before, u"HeadId") == u"1");
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto heads = forn.Factory<TTableGLPostedJournalHead>();

@@ -77,7 +77,7 @@ TEST(SamplePrescriptionRows, TheLinesAndWhatHangsOnTheInvoicesComeThroughByteEqu
 // The first head's health-insurance information reads back through the heads' class on the
 // upgraded company; the second head has none.
 TEST(SamplePrescriptionRows, TheFirstHeadShowsItsHealthInsuranceInformation) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   const auto heads = forn.Factory<TTableSOPostedHeadPrescription>();

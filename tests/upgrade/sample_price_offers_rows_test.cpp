@@ -42,7 +42,7 @@ class SamplePriceOffers : public ::testing::Test {
   static String Text(TvqTable& table, const char16_t* field) {
     return table.vqFieldByName(field)->GetAsString();
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

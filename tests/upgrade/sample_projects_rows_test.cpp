@@ -49,7 +49,7 @@ const bool kProjectStamps = RegisterExpectedChanges({
 });
 
 TEST(ProjectTablesSample, TheReadTestReadsEachProjectFileThroughItsClass) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   for (const char16_t* table : {u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJGROUPS", u"PJLCODES",
                                 u"PJTAXCOD", u"PJJOBPHA", u"PJJOBTAS", u"PJJHEAD", u"PJPJHEAD",
                                 u"PJJOBQEX", u"PJJLINE",  u"PJPJLINE", u"PJSCHEAD", u"PJSCLINE",
@@ -71,7 +71,7 @@ TEST(ProjectTablesSample, TheReadTestReadsTransactionsWithAndWithoutLedgerPostin
   constexpr int32_t kPjUseGlBooking = 149;  // "PJ-USEGLBOOKING"
   for (const int32_t useGlBooking : {0, 1}) {
     SCOPED_TRACE(useGlBooking);
-    const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+    const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
     {
       TvqDefaultDatabase forn;
       ConnectToCompany(forn, copy, u"FORN");
@@ -116,7 +116,7 @@ TEST(ProjectTablesSample, TheStampStepLeavesEveryOtherProjectRow) {
 // The upgraded lines find their memos where the line class looks: under the fixed line number,
 // which for the open head's fourth line is 5, not its identifier.
 TEST(ProjectTablesSample, EachUpgradedLineReadsTheMemoOfItsFixedNumber) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   const std::unique_ptr<TTablePjJournalLine> open = forn.Factory<TTablePjJournalLine>();

@@ -39,7 +39,7 @@ TEST(SamplePropertyTaxRows, TheUpgradeKeepsTheAssessmentAndItsRawFiles) {
 }
 
 TEST(SamplePropertyTaxRows, TheUpgradedBlobsReloadToTheStoredLines) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   RegisterThreadDatabase(&forn);

@@ -89,7 +89,7 @@ class UpgradedPurchaseOrders : public ::testing::Test {
     return -1;
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

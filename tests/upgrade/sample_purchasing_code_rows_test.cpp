@@ -27,7 +27,7 @@ TEST(SamplePurchasingCodeRows, TheUpgradeKeepsTheRows) {
 }
 
 TEST(SamplePurchasingCodeRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_TRUE(forn.POjTypesExists(sample::kSampleFreightCostType, false));

@@ -21,7 +21,7 @@ TEST(SampleRegisterPaymentRows, TheUpgradeKeepsTheModesAndTheAuthorisation) {
 }
 
 TEST(SampleRegisterPaymentRows, TheServicesReadTheUpgradedRows) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   forn.InitSORUPaymentModes();  // both system types are there already

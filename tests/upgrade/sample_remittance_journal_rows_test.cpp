@@ -68,7 +68,7 @@ TEST(SampleRemittanceJournals, TheUpgradeKeepsEveryRowOfTheUnion) {
 
 class UpgradedUnion : public ::testing::Test {
  protected:
-  UpgradedUnion() : copy(TestInstallation::CopyOf(SharedUpgradedSample().after)) {
+  UpgradedUnion() : copy(UpgradedCompanyCopy(sample::kRemittanceCompany)) {
     ConnectToCompany(database, copy, sample::kRemittanceCompany);
   }
 

@@ -25,7 +25,7 @@ TEST(SampleSalesBudgetRows, TheUpgradeKeepsTheBudgetHeadAndLines) {
 }
 
 TEST(SampleSalesBudgetRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto heads = forn.Factory<TTableSOBudgetHead>();

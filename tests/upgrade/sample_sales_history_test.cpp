@@ -70,7 +70,7 @@ void PrintTo(const Windows& w, std::ostream* os) {
 }
 
 TEST(SampleSalesHistory, TheLinesAndTheRebuiltTotalsTellTheSameYear) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   TvqSaleInfo fromLines;

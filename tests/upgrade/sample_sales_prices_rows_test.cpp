@@ -28,7 +28,7 @@ const bool kPricedCustomerAndItem = RegisterExpectedChanges({
 });
 
 TEST(SampleSalesPrices, TheUpgradedRulesPriceTheCustomersItem) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   struct Case {

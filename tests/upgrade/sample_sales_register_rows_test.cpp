@@ -31,7 +31,7 @@ TEST(SampleSalesRegisterRows, TheUpgradeKeepsTheRegisterComputersDepositAndPaper
 }
 
 TEST(SampleSalesRegisterRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_EQ(forn.RegisterName(u"K1"), u"Afgreiðslukassi");

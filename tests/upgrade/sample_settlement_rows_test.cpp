@@ -19,7 +19,7 @@ TEST(SampleSettlements, TheUpgradeKeepsTheGroupAndADissolveGivesTheInvoicesBack)
     EXPECT_TRUE(changes.Empty()) << ToUtf8(table);
     EXPECT_GE(changes.unchanged, 3u) << ToUtf8(table);
   }
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   forn.APSettleDissolve(sample::kSamplePaymentId, sample::kSampleSettledId);

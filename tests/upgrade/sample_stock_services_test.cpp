@@ -58,7 +58,7 @@ OnHand FullOnHand(TvqDefaultDatabase& database) {
 }
 
 TEST(SampleStockServices, StockSerialAndTotalsAnswerAfterTheUpgrade) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   {
     TvqDefaultDatabase forn;
     ConnectToCompany(forn, copy, u"FORN");

@@ -32,7 +32,7 @@ const bool kUnstampedBarcodes = RegisterExpectedChanges({
 TEST(SampleUnstampedBarcodes, TheStampStepKeepsCodesTheRulesRefuseAndTheirLocationHead) {
   ExpectOnly(ExpectedChanges(u"INBARCOD"));
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto barcodes = forn.Factory<TTableInBarCode>();

@@ -46,7 +46,7 @@ String StockRows(TvqDefaultDatabase& database, const String& item) {
 }
 
 TEST(SampleUnstampedItems, TheStampStepLeavesThemAsTheyStandAndTheItemsPostSetsThemRight) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_EQ(StockRows(forn, kSampleUnstockedItem), u"");

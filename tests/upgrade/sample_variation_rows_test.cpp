@@ -47,7 +47,7 @@ TEST(SampleVariationRows, TheOrphanLineGoesAndLeavesItsVariationRowsAndStockAsTh
     ExpectOnly(ExpectedChanges(table));
   }
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   EXPECT_EQ(ToUtf8(VariationStock(forn)), "RED L 5 2;BLUE M 3 0;");

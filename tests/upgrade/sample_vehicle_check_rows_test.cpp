@@ -33,7 +33,7 @@ TEST(SampleVehicleInspectionRows, TheUpgradeKeepsTheStationsRows) {
 }
 
 TEST(SampleVehicleInspectionRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto vehicles = forn.Factory<TTableSOVehicle>();

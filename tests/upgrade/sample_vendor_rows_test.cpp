@@ -85,7 +85,7 @@ class UpgradedVendors : public ::testing::Test {
     return count;
   }
 
-  TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
 };
 

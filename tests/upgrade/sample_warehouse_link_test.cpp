@@ -32,7 +32,7 @@ TEST(SampleWarehouseLink, TheSwitchedOffRowIsKeptAndTheLinkDoesNothingOverIt) {
   EXPECT_TRUE(changes.Empty());
   EXPECT_EQ(changes.unchanged, 1u);
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   ASSERT_EQ(&ThreadDatabase(), &forn);

@@ -22,7 +22,7 @@ TEST(SampleWorkplaceRows, TheUpgradeKeepsTheWorkplaceMemberCountAndStatementRows
 }
 
 TEST(SampleWorkplaceRows, TheUpgradedRowsReadThroughTheirClasses) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase forn;
   ConnectToCompany(forn, copy, u"FORN");
   auto divisions = forn.Factory<TTableARWorkPlaceDivision>();

@@ -15,7 +15,7 @@ namespace {
 // The currency heads and lines of a company that keeps no currency tables of its own live in
 // COMMON/IS: the read test of GECURHE and GECURLI reads those, so it fails when they are damaged.
 TEST(SingleFileSwitches, TheReadTestOpensEachTableWhereItsDataLives) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"ALFA");
   std::string output;
   EXPECT_EQ(RunProgram({u"-U:" + copy.IniFile(), u"-O:ALFA", u"-RT"}, output), 0) << output;
   EXPECT_TRUE(Has(output, " Readtest:GECURHE.DAT OK.")) << output;

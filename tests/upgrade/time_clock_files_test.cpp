@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kStampMemo = 100;
 
 TEST(TimeClockFiles, TheOpenAndPostedStampFilesPassTheReadTest) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   for (const char* table : {"GEOTC", "GEPTCTRN"}) {
     SCOPED_TRACE(table);
     std::string output;

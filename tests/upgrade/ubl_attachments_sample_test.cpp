@@ -45,7 +45,7 @@ std::vector<TLinkContent> LinksOf(TvqDefaultDatabase& database, int32_t tableId,
 }
 
 TEST(UblAttachmentsSample, BothHeadsOfTheInvoiceGetItsFileAndItsAddress) {
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, copy, u"FORN");
   const std::vector<TLinkContent> expected = {

@@ -216,6 +216,10 @@ const UpgradedSample& SharedUpgradedSample() {
   return run;
 }
 
+TestInstallation UpgradedCompanyCopy(const String& company) {
+  return TestInstallation::CopyOfCompany(SharedUpgradedSample().after, company);
+}
+
 TableChanges ChangesOf(const String& tableName, const String& company,
                        const UpgradedSample& sample) {
   TableChanges changes;

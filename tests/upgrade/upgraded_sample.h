@@ -51,6 +51,9 @@ String ProgramFile();
 
 // The full sample installation's, made on first use and kept for the test process; read it only.
 const UpgradedSample& SharedUpgradedSample();
+// A copy of its upgraded installation with company's folder alone (TestInstallation::
+// CopyOfCompany), for a test that reads or changes that company's rows.
+TestInstallation UpgradedCompanyCopy(const String& company);
 
 // Logs database on to company of the installation (a copy: the classes may write), with every
 // table class registered, so that a test reads the rows through their classes.

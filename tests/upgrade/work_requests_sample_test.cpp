@@ -15,7 +15,7 @@ TEST(WorkRequestsSample, TheUpgradeKeepsTheJobRequestAndTheReadTestReadsIt) {
   EXPECT_TRUE(changes.Empty());
   EXPECT_EQ(changes.unchanged, 1u);
 
-  const TestInstallation copy = TestInstallation::CopyOf(SharedUpgradedSample().after);
+  const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   const String file = copy.CompanyTableFile(u"FORN", u"GEREQUES");
   const std::string before = ReadBytes(file);
   std::string output;

@@ -182,6 +182,28 @@ TestInstallation::TestInstallation(const TestInstallation& other, CopyTag) : fPl
   CopyFileTree(ToUtf8(other.Root()), ToUtf8(Root()), ".brennic");
 }
 
+TestInstallation TestInstallation::CopyOfCompany(const TestInstallation& other,
+                                                 const String& company) {
+  return TestInstallation(other, company, CopyTag{});
+}
+
+TestInstallation::TestInstallation(const TestInstallation& other, const String& company, CopyTag)
+    : fPlan(other.fPlan) {
+  const auto kept = std::find_if(
+      fPlan.companies.begin(), fPlan.companies.end(),
+      [&company](const sample::CompanyPlan& plan) { return SameTextLatin1(plan.id, company); });
+  if (kept == fPlan.companies.end()) throw Exception(u"the installation has no company " + company);
+  std::vector<std::string> otherFolders;
+  for (const sample::CompanyPlan& plan : fPlan.companies) {
+    if (&plan != &*kept) {
+      otherFolders.push_back(ToUtf8(other.CompanyFolder(plan.id).substr(other.Root().size())));
+      otherFolders.back().pop_back();  // the folder's "/"
+    }
+  }
+  fPlan.companies = {*kept};
+  CopyFileTree(ToUtf8(other.Root()), ToUtf8(Root()), ".brennic", otherFolders);
+}
+
 String TestInstallation::CompanyFolder(const String& company) const {
   return DataFolder() + u"Company/" + company + u"/";
 }

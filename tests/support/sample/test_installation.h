@@ -36,6 +36,10 @@ class TestInstallation {
   // A copy of other's files and plan, in a folder of its own; other's files must not be in
   // the middle of a write.
   static TestInstallation CopyOf(const TestInstallation& other);
+  // As CopyOf, without the folders of other's other companies: its plan has company alone. For a
+  // test whose subject is that company's rows: about a third of the full sample's files. Throws
+  // Exception for a company other's plan does not have.
+  static TestInstallation CopyOfCompany(const TestInstallation& other, const String& company);
   // A copy of every file in folder (an installation made from plan, its lock folders too), in a
   // folder of its own.
   static TestInstallation CopyOfFiles(const String& folder, const sample::InstallationPlan& plan);
@@ -64,6 +68,7 @@ class TestInstallation {
  private:
   struct CopyTag {};
   TestInstallation(const TestInstallation& other, CopyTag);
+  TestInstallation(const TestInstallation& other, const String& company, CopyTag);
   struct FilesTag {};
   TestInstallation(const String& folder, const sample::InstallationPlan& plan, FilesTag);
   struct WriteTag {};
