@@ -1,12 +1,15 @@
 #include "support/process_barrier.h"
 
 #include <fcntl.h>
-#include <sched.h>
+#include <linux/futex.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <ctime>
 #include <new>
 #include <stdexcept>
 
@@ -20,6 +23,8 @@ struct ProcessBarrier::Shared {
   std::atomic<int> round;
 };
 static_assert(std::atomic<int>::is_always_lock_free);
+// The waiters sleep on the round's word itself, a futex of the shared pages.
+static_assert(sizeof(std::atomic<int>) == sizeof(int));
 
 namespace {
 
@@ -34,6 +39,22 @@ void* MapShared(const std::string& file, bool create) {
   ::close(fd);
   if (pages == MAP_FAILED) throw std::runtime_error("cannot map the barrier file " + file);
   return pages;
+}
+
+// A futex between processes: not the private kind, which only threads of one process share.
+int* FutexWord(std::atomic<int>& word) { return reinterpret_cast<int*>(&word); }
+
+void SleepWhileRoundIs(std::atomic<int>& round, int seen, std::chrono::nanoseconds left) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+  const timespec timeout{static_cast<time_t>(seconds.count()),
+                         static_cast<long>((left - seconds).count())};
+  // Returns at once when the round moved on already, else when woken, at the timeout or at a
+  // signal; the caller looks at the round again in each case.
+  ::syscall(SYS_futex, FutexWord(round), FUTEX_WAIT, seen, &timeout, nullptr, 0);
+}
+
+void WakeEveryone(std::atomic<int>& round) {
+  ::syscall(SYS_futex, FutexWord(round), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
 }
 
 }  // namespace
@@ -56,12 +77,16 @@ bool ProcessBarrier::Wait() {
   if (fShared->arrived.fetch_add(1) + 1 == fShared->count.load()) {
     fShared->arrived.store(0);
     fShared->round.fetch_add(1);
+    WakeEveryone(fShared->round);
     return true;
   }
+  // Asleep, not spinning: the processes still on their way (a sanitizer build's start takes a
+  // while) get the processor that a spinning waiter would take from them.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (fShared->round.load() == round) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    ::sched_yield();
+    const auto left = giveUp - std::chrono::steady_clock::now();
+    if (left <= std::chrono::nanoseconds::zero()) return false;
+    SleepWhileRoundIs(fShared->round, round, left);
   }
   return true;
 }
