@@ -21,7 +21,8 @@ TEST(CarRequestsSample, TheUpgradeMovesInvoiceNumbersAndKeepsNumbersAndLongTexts
   const TestInstallation copy = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, copy, u"FORN");
-  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation original =
+      TestInstallation::CopyOfCompany(SharedUpgradedSample().before, u"FORN");
   TvqDefaultDatabase before;
   ConnectToCompany(before, original, u"FORN");
 

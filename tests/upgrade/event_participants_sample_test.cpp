@@ -26,7 +26,8 @@ namespace {
 using BT = TComboBox_EMBookingTypes;
 
 TEST(EventParticipantsSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
-  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation original =
+      TestInstallation::CopyOfCompany(SharedUpgradedSample().before, u"FORN");
   const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");

@@ -24,7 +24,8 @@ namespace brennic::test {
 namespace {
 
 TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
-  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation original =
+      TestInstallation::CopyOfCompany(SharedUpgradedSample().before, u"FORN");
   const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");
@@ -103,7 +104,8 @@ TEST(EventSchedulesSample, TheRowsReadBackThroughTheirClassesAsTheyWere) {
 }
 
 TEST(EventSchedulesSample, ThePeriodCacheCountsTheSameDaysAfterTheUpgrade) {
-  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation original =
+      TestInstallation::CopyOfCompany(SharedUpgradedSample().before, u"FORN");
   const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase before, after;
   ConnectToCompany(before, original, u"FORN");

@@ -87,7 +87,8 @@ TEST(HotelBookingsSample, TheCheckWalksTheIndexTheUpgradeBuilt) {
   const TestInstallation upgraded = UpgradedCompanyCopy(u"FORN");
   TvqDefaultDatabase after;
   ConnectToCompany(after, upgraded, u"FORN");
-  const TestInstallation original = TestInstallation::CopyOf(SharedUpgradedSample().before);
+  const TestInstallation original =
+      TestInstallation::CopyOfCompany(SharedUpgradedSample().before, u"FORN");
   TvqDefaultDatabase before;
   ConnectToCompany(before, original, u"FORN");
 
