@@ -22,6 +22,11 @@ void RaiseTableOpenElsewhere(const String& tableName) {
 }
 
 void WaitForFileReleaseOrRaise(const String& path, const String& tableName) {
+  // The record manager here lets go of a file as its last handle closes, so a file that nothing
+  // holds is released already: a look first spares it the quarter-second pause that the wait
+  // makes before its first try, at every template and table file an upgrade replaces. A file
+  // held elsewhere gets the whole wait.
+  if (FileReleasedNow(path)) return;
   if (!WaitForFileRelease(path)) RaiseTableOpenElsewhere(tableName);
 }
 

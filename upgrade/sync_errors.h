@@ -13,7 +13,8 @@ namespace brennic {
 String TableOpenElsewhereText(const String& tableName);
 // Raises that text as an EvqDatabaseError with the record manager's in-use status.
 [[noreturn]] void RaiseTableOpenElsewhere(const String& tableName);
-// Waits for the file to be released; raises the open-elsewhere text when it stays in use.
+// Returns at once when the file is free; else waits for its release (WaitForFileRelease) and
+// raises the open-elsewhere text when it stays in use.
 void WaitForFileReleaseOrRaise(const String& path, const String& tableName);
 // Runs action and turns what escapes it into the errors above.
 void RunWithSyncErrors(const String& tableName, const std::function<void()>& action);

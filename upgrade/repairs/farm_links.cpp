@@ -6,7 +6,6 @@
 #include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
-#include "db/record_manager_calls.h"
 #include "db/table_ids.h"
 #include "db/table_registry.h"
 #include "db/transaction_scope.h"
@@ -73,8 +72,8 @@ void CopyUpdateReportFiles(TvqDefaultDatabase& database) {
     const String target = ResolvePath(to + name);
     const String staged = target + u".$$$";
     CopyFileReplacing(ResolvePath(from + name), staged);
-    // A file nothing has open is replaced at once; only one in use waits as a rebuilt table does.
-    if (!FileReleasedNow(target)) WaitForFileReleaseOrRaise(target, name);
+    // A file nothing has open is replaced at once; only one in use waits.
+    WaitForFileReleaseOrRaise(target, name);
     RenameFileChecked(staged, target);
   }
 }
