@@ -43,7 +43,7 @@ struct FieldDefRow {
   String fieldName;
   int32_t typeOfField = 0, offsetOfField = 0, sizeOfField = 0;
   int32_t vqVersion = 0;
-  String displayName;
+  String displayName{};
   int32_t comboTypeKey = 0, translateId = 0;
 };
 // Writes the row's fields into a zeroed FIELDDEF record image.

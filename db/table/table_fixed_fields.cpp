@@ -29,7 +29,7 @@ void TvqTable::FixedFieldsDeleter::operator()(TFixedFieldsRec* saved) const { de
 void TvqTable::SaveFixedFields() {
   if (!fFixedFields) fFixedFields.reset(new TFixedFieldsRec);
   TFixedFieldsRec& saved = *fFixedFields;
-  std::memset(&saved, 0, sizeof saved);
+  saved = TFixedFieldsRec{};  // every field zero, the time stamps' own members included
   if (fRecordId) saved.RecordId = fRecordId->GetAsInteger();
   if (fLineCounter) saved.LineCounter = fLineCounter->GetAsInteger();
   if (fInUse) saved.InUse = fInUse->GetAsBoolean();

@@ -90,7 +90,8 @@ bool TTableSOPapers::NumberHeldElsewhere() {
   return false;
 }
 
-void TTableSOPapers::Validate(StringList* warningMessage) {
+// A paper's validation has no inherited part, the one that would take the warnings.
+void TTableSOPapers::Validate(StringList* /*warningMessage*/) {
   TvqDefaultDatabase& company = DefaultDatabase(*this);
   SOPapersObject& row = *Obj();
   TValidationMessages messages(*this);

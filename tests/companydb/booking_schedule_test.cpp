@@ -115,7 +115,9 @@ TEST_F(BookingSchedule, OnlyAnEndDayBeforeTheStartDayIsRefused) {
     EXPECT_EQ(CollectedMessages(collected.text),
               c.refused ? std::vector<String>{u"Dagur til má ekki vera á undan en degi frá."}
                         : std::vector<String>{});
-    if (c.refused) EXPECT_EQ(collected.focus, u"DateTo");
+    if (c.refused) {
+      EXPECT_EQ(collected.focus, u"DateTo");
+    }
     lines->Cancel();
   }
 }

@@ -48,7 +48,9 @@ TEST(CrmCodeRows, TwoProcessesOpeningOneEmptyTableLeaveOneSetOfRows) {
     types->SetIndexNumber(0);
     for (types->First(); !types->Eof(); types->Next()) {
       numbers.push_back(types->vqFieldByName(u"Number")->GetAsString());
-      if (numbers.size() == 1) EXPECT_EQ(types->vqFieldByName(u"RecordId")->GetAsInteger(), 1);
+      if (numbers.size() == 1) {
+        EXPECT_EQ(types->vqFieldByName(u"RecordId")->GetAsInteger(), 1);
+      }
     }
   }
   ShutdownDatabaseRegistry();

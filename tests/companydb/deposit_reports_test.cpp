@@ -226,7 +226,9 @@ TEST(DepositReports, ALineOfABarcodeNotTheCustomersIsSavedNotValid) {
     report.lines->Post();
     const String warning = c.warning;
     EXPECT_EQ(warnings.Count(), warning.empty() ? 0 : 1);
-    if (!warning.empty() && warnings.Count() == 1) EXPECT_EQ(warnings[0], warning);
+    if (!warning.empty() && warnings.Count() == 1) {
+      EXPECT_EQ(warnings[0], warning);
+    }
     EXPECT_EQ(report.lines->Obj()->BorrowedFromCustomer()->GetAsString(), c.borrowedFrom);
     EXPECT_EQ(report.lines->Obj()->BarcodeNotRegistered()->GetAsBoolean(), c.notRegistered);
     EXPECT_EQ(report.lines->Obj()->NotValid()->GetAsBoolean(), !warning.empty());

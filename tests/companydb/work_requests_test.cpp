@@ -495,7 +495,9 @@ TEST(WorkRequests, AJobRequestIsCheckedAgainstItsJobPhaseAndPeople) {
     requests->Obj()->Supervisor()->SetAsString(c.supervisor);
     requests->Obj()->Worker()->SetAsString(c.worker);
     const String collected = alfa.Collected(*requests);
-    if (c.texts.empty()) EXPECT_EQ(collected, u"");
+    if (c.texts.empty()) {
+      EXPECT_EQ(collected, u"");
+    }
     for (const String& text : c.texts) EXPECT_TRUE(Has(collected, text)) << ToUtf8(text);
     requests->Cancel();
   }

@@ -279,7 +279,9 @@ TEST_F(TableBuffer, ReLoadRecordRestoresOnlyARecordOfASingleRead) {
     EXPECT_EQ(table.vqFieldByName(u"Code")->GetAsString(), batched ? u"" : u"C00058");
     EXPECT_EQ(scrolls, batched ? 0 : 1);
     EXPECT_EQ(table.GetBookmark(), batched ? 0 : mark);
-    if (!batched) EXPECT_EQ(table.BookmarkField()->GetAsInteger(), static_cast<int32_t>(mark));
+    if (!batched) {
+      EXPECT_EQ(table.BookmarkField()->GetAsInteger(), static_cast<int32_t>(mark));
+    }
   }
 }
 

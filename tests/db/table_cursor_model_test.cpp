@@ -727,7 +727,6 @@ class Sequence {
   // search that finds nothing leaves the table where it is not modelled.
   std::string LocateOp() {
     const int by = Pick(1, 3);  // 1 RecordId, 2 TableId and HeadId, 3 Num
-    const bool byId = by == 1;
     const ModelRow probe = Probe(20);
     const bool found =
         by == 1   ? walker->Locate(u"RecordId", {Variant::Integer(probe.id)})

@@ -431,7 +431,9 @@ TEST_F(TableNavigation, ASearchThatFindsNothingLeavesTheTableOnNoRecord) {
         EXPECT_EQ(table->IsEmpty(), expected == 0);
         EXPECT_EQ(table->vqFieldByName(u"RecordId")->GetAsInteger(), expected);
       }
-      if (table->IsEmpty()) EXPECT_THROW(table->Delete(), EDatabaseError);
+      if (table->IsEmpty()) {
+        EXPECT_THROW(table->Delete(), EDatabaseError);
+      }
       table->CancelRange();
       table->SetIndexNumber(0);
       EXPECT_EQ(WalkIds(*table, true), allIds) << "a row went with the search that found nothing";

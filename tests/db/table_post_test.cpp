@@ -181,7 +181,9 @@ TEST_F(TablePost, LockedWritesAreRetriedFiveTimesWithTheirOwnWaits) {
     const int32_t retries = std::min(c.failures, 5);
     EXPECT_EQ(waits, std::vector<int32_t>(retries, c.status == 84 ? 300 : 750));
     EXPECT_EQ(spy.Count(op), retries + 1);
-    if (c.update) EXPECT_GE(spy.Count(engine::kOpGetDirect), retries);
+    if (c.update) {
+      EXPECT_GE(spy.Count(engine::kOpGetDirect), retries);
+    }
     if (c.written) {
       EXPECT_EQ(number, 0) << ToUtf8(message);
     } else {

@@ -200,7 +200,9 @@ TEST_F(BDocOrderInsert, AnErrorLeavesNothingOfTheOrder) {
     plan.lines = c.lines;
     const String raised = RaisedMessage([&] { Insert(plan); });
     EXPECT_FALSE(raised.empty());
-    if (!c.message.empty()) EXPECT_EQ(raised, c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(raised, c.message);
+    }
     EXPECT_TRUE(Rows(IDTABLESOHEAD, {u"RecordId"}).empty());
     EXPECT_TRUE(Rows(IDTABLESOLINE, {u"ItemCode"}).empty());
   }

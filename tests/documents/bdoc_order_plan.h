@@ -16,7 +16,7 @@ struct OrderLinePlan {
   double quantity = 2;
   String unitCode = u"C62";
   String itemName = u"Order line item";
-  String standardItemId;
+  String standardItemId{};
   double amount = 0;
 };
 

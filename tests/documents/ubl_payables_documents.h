@@ -18,10 +18,10 @@ struct UblLinePlan {
   bool hasPrice = true;
   double price = 50;
   String item = u"V-1", name = u"Vara", category = u"S";
-  String percent;          // the item's category percent; empty: not given
-  String subtotalPercent;  // a tax subtotal of this percent; empty: a tax total without one
+  String percent{};          // the item's category percent; empty: not given
+  String subtotalPercent{};  // a tax subtotal of this percent; empty: a tax total without one
   double taxAmount = 24;
-  String lineAllowance, priceAllowance;  // cac:AllowanceCharge elements
+  String lineAllowance{}, priceAllowance{};  // cac:AllowanceCharge elements
 };
 
 struct UblDocumentPlan {

@@ -231,7 +231,9 @@ TEST_F(EngineBundleTest, InsertsHeldInPartRefuseEveryDuplicateAndLoseNothing) {
     }
     const auto [position, key] = DuplicateOf(writer);
     EXPECT_EQ(key, 0) << i.id;
-    if (i.id != 1) EXPECT_EQ(position, positions.at(i.id)) << i.id << ", " << i.what;
+    if (i.id != 1) {
+      EXPECT_EQ(position, positions.at(i.id)) << i.id << ", " << i.what;
+    }
   }
   EXPECT_EQ(CommittedRecords(path), 1) << "the bundle streams";
   for (int8_t k = 0; k < 2; ++k) {
@@ -295,7 +297,9 @@ TEST_F(EngineBundleTest, ABundleCommitsOnceItKeepsTheMostItMayKeepInMemory) {
     ASSERT_EQ(CreateWithPairs(writer, file, 0).size(), 1u);
     EngineClient other;
     other.client = MakeClientId('O', 'P', 1);
-    if (c.otherSessionOpen) ASSERT_EQ(other.Open(file), 0);
+    if (c.otherSessionOpen) {
+      ASSERT_EQ(other.Open(file), 0);
+    }
     int64_t mostUncommitted = 0;
     for (int i = 1; i <= kInserts; ++i) {
       const int32_t id = c.idsInOrder ? i : kInserts + 1 - i;

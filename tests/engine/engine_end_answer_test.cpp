@@ -230,7 +230,9 @@ void EngineEndAnswer::Answers(bool twoFolders) {
         EXPECT_EQ(r.end, expected->endAnswers0 ? kStatusSuccess : failure);
         EXPECT_EQ(r.logLeft, expected->logLeft);
         // This process never reads the file without what End answered...
-        if (persistent && expected->owed) EXPECT_NE(r.readWhileFailing, kStatusSuccess);
+        if (persistent && expected->owed) {
+          EXPECT_NE(r.readWhileFailing, kStatusSuccess);
+        }
         EXPECT_EQ(r.readFound, r.end == kStatusSuccess) << "read " << r.readAfter;
         // An open that cannot read the log answers so and leaves it for the next one.
         if (r.logLeft) {

@@ -167,7 +167,9 @@ void FillTheDisk(const FullDiskCase& k) {
       const int f = n % k.files;
       int16_t st = 0;
       if (k.perTransaction) {
-        if (group.empty()) ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+        if (group.empty()) {
+          ASSERT_EQ(files[0].Transaction(kOpBeginConcurrentTransaction), 0);
+        }
         group.emplace_back(f, id);
         st = files[f].Write(kOpInsert, Pair(id, id));
         if (st == 0 && static_cast<int>(group.size()) < k.perTransaction) continue;
@@ -188,7 +190,9 @@ void FillTheDisk(const FullDiskCase& k) {
         if (k.freed) ArmDiskSpace(-1);
       } else if (afterRefusal >= 0) {
         ++afterRefusal;
-        if (k.freed) ASSERT_EQ(st, 0) << k.name << ": room again, insert " << n;
+        if (k.freed) {
+          ASSERT_EQ(st, 0) << k.name << ": room again, insert " << n;
+        }
       }
     }
     ASSERT_GE(afterRefusal, 0) << k.name << ": the disk never filled";

@@ -83,7 +83,9 @@ TEST_F(EngineOwnerTest, AnOwnedFileOpensOnlyWithItsName) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     EXPECT_EQ(OpenAs(other, path, t.name), t.status);
-    if (t.status == 0) EXPECT_EQ(other.Close(), 0);
+    if (t.status == 0) {
+      EXPECT_EQ(other.Close(), 0);
+    }
   }
   // The name is nowhere in the file.
   std::ifstream in(path, std::ios::binary);

@@ -111,7 +111,9 @@ TEST_F(EnginePendingWritesTest, AFolderThatCannotBeSyncedFailsTheCommit) {
     int calls = 0;
     for (const bool fail : {false, true}) {  // counts the calls, then fails the last
       ASSERT_EQ(CommitPendingWrites(), 0);
-      if (transaction) ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+      if (transaction) {
+        ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+      }
       ASSERT_EQ(c.Write(kOpInsert, Pair(id++)), 0);
       ArmIoFault(fail ? IoFault::kIoError : IoFault::kCrash, fail ? calls : INT_MAX, false);
       EXPECT_EQ(k.commit(), fail ? kStatusIoError : kStatusSuccess);

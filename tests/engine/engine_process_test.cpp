@@ -619,7 +619,9 @@ TEST_F(EngineProcessTest, AHeldReadNeverKeepsAnotherProcessFromCommitting) {
     EXPECT_EQ(c.Write(kOpInsert, Pair(id++)), 0);
     EXPECT_EQ(c.Close(), 0) << "the bundle commits";
     Kill(reader);
-    if (std::string(role) == "hold") ASSERT_EQ(c.Open(path), 0);
+    if (std::string(role) == "hold") {
+      ASSERT_EQ(c.Open(path), 0);
+    }
   }
   // This process holds the read now, and waits in no call while the other one commits.
   ASSERT_EQ(c.Open(path), 0);
@@ -699,7 +701,9 @@ TEST_F(EngineProcessTest, AHolderThatLocksAgainAtOnceComesAfterTheWaiter) {
   for (const auto& k : cases) {
     ++round;
     SCOPED_TRACE(k.name);
-    if (k.holderInTransaction) ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+    if (k.holderInTransaction) {
+      ASSERT_EQ(c.Transaction(kOpBeginConcurrentTransaction), 0);
+    }
     ASSERT_EQ(c.Get(kOpGetEqual + k.bias, 0, Int32(1)), 0);
     const int32_t before = ValueOf(c.Record());
     const std::string ready = dir.File("queued" + std::to_string(round));

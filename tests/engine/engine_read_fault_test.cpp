@@ -152,12 +152,18 @@ TEST_F(EngineReadFaults, EveryReadThatFailsIsAnsweredAndNothingIsLost) {
       const std::set<int32_t> ids = ConsistentIds(path, trace);
       for (int32_t id = 1; id <= kRecords; ++id) EXPECT_TRUE(ids.count(id)) << id;
       // An insert that answered 0 is kept, or its loss is answered by the Close.
-      if (a.insert != 0) EXPECT_FALSE(ids.count(kInserted)) << a.calls;
-      if (a.insert == 0 && a.close == 0) EXPECT_TRUE(ids.count(kInserted)) << a.calls;
+      if (a.insert != 0) {
+        EXPECT_FALSE(ids.count(kInserted)) << a.calls;
+      }
+      if (a.insert == 0 && a.close == 0) {
+        EXPECT_TRUE(ids.count(kInserted)) << a.calls;
+      }
       if (HasFailure()) return;
     }
     EXPECT_TRUE(completed) << "the calls end within the bound";
-    if (!persistent) EXPECT_GT(gotOverUnanswered, 0) << "no read was got over unanswered";
+    if (!persistent) {
+      EXPECT_GT(gotOverUnanswered, 0) << "no read was got over unanswered";
+    }
   }
 }
 
@@ -192,7 +198,9 @@ TEST_F(EngineReadFaults, ADropOfAKeyThatAnswers0IsKept) {
     StatReply stat;
     ASSERT_EQ(r.Stat(stat), 0);
     EXPECT_TRUE(drop == -1 || drop == 0 || drop == kStatusIoError) << calls;
-    if (drop == 0) EXPECT_EQ(stat.keyCount, 1) << calls;
+    if (drop == 0) {
+      EXPECT_EQ(stat.keyCount, 1) << calls;
+    }
     r.Stop();
     if (HasFailure()) return;
   }

@@ -317,7 +317,9 @@ TEST(EngineSpill, AnOpenRemovesATemporaryLogOnlyWhenItIsOldAndItsWriterGone) {
     }
     const int writer = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(writer, 0);
-    if (k.held) ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    if (k.held) {
+      ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+    }
     EngineClient opener;
     opener.client = MakeClientId('S', 'T', 1);
     ASSERT_EQ(opener.Open(dir.File(FileName(0))), 0);

@@ -12,7 +12,7 @@ namespace {
 struct Detail {
   std::string name;
   std::string* trail;
-  TAfterScrollLink link;
+  TAfterScrollLink link{};
   void Bind(TvqTable* master) {
     link.Link(master, [this](TvqTable& dataSet) {
       *trail += name;

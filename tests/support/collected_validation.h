@@ -51,7 +51,9 @@ inline void ExpectCollected(TvqDatabase& database, TvqTable& table,
                             const std::vector<String>& messages, const String& focus) {
   const CollectedValidation collected = CollectValidation(database, table);
   EXPECT_EQ(CollectedMessages(collected.text), messages);
-  if (!messages.empty()) EXPECT_EQ(collected.focus, focus);
+  if (!messages.empty()) {
+    EXPECT_EQ(collected.focus, focus);
+  }
 }
 
 }  // namespace brennic::test

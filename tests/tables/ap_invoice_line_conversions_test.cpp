@@ -62,7 +62,9 @@ TEST_F(APInvoiceLineConversions, AJournalLineByLineTypeWithTheVendorSideOfPaymen
       const GLJournalLineObject& journal = *journals->Obj();
       lines->AssignTo(*journals->Obj());
       EXPECT_EQ(journal.JournalType()->GetAsInteger(), journalType);
-      if (String(subAccount) != u"") EXPECT_EQ(journal.SubAccount()->GetAsString(), subAccount);
+      if (String(subAccount) != u"") {
+        EXPECT_EQ(journal.SubAccount()->GetAsString(), subAccount);
+      }
       EXPECT_DOUBLE_EQ(journal.CurAmount()->GetAsFloat(), amount);
       // The journal line right-justifies the voucher in its own width again.
       EXPECT_EQ(journal.Voucher()->GetAsString(), u"         B-1");

@@ -125,10 +125,10 @@ TEST_F(BatchNumbers, ABatchShowsItsStockInAllWarehousesOrInTheChosenOne) {
 TEST_F(BatchNumbers, TheKeysAndExpiryOfABatchAreGuardedWhenItIsStored) {
   Batch(u"I1", u"L1", Day(3, 1));
   const auto store = [&](const char16_t* item, const char16_t* number, int32_t expiry) {
-    return [=] { Batch(item, number, expiry); };
+    return [=, this] { Batch(item, number, expiry); };
   };
   const auto edit = [&](const char16_t* field, const char16_t* value) {
-    return [=] {
+    return [=, this] {
       batches->SetIndexNumber(1);
       ASSERT_TRUE(batches->Findkey({Variant::Str(u"I1"), Variant::Str(u"L1")}));
       batches->Edit();
@@ -199,7 +199,9 @@ TEST_F(BatchNumbers, ValidationShowsEveryBrokenRuleOfABatch) {
     batches->Validate(nullptr);
     batches->Cancel();
     const String expected = c.messages;
-    if (expected.empty()) EXPECT_EQ(shown, u"");
+    if (expected.empty()) {
+      EXPECT_EQ(shown, u"");
+    }
     for (size_t from = 0; from < expected.size();) {
       const size_t bar = std::min(expected.find(u'|', from), expected.size());
       EXPECT_NE(shown.find(expected.substr(from, bar - from)), String::npos) << ToUtf8(shown);

@@ -180,7 +180,9 @@ TEST_F(BillsOfMaterial, LinesAreCheckedByTheirComponent) {
       for (const char16_t* text : c.expected) EXPECT_TRUE(Says(collected.text, text)) << ToUtf8(collected.text);
       EXPECT_EQ(collected.focus, c.focus);
     }
-    if (Says(collected.text, u"Slá verður inn")) EXPECT_FALSE(Says(collected.text, u"Birgðageymslu"));
+    if (Says(collected.text, u"Slá verður inn")) {
+      EXPECT_FALSE(Says(collected.text, u"Birgðageymslu"));
+    }
     lines->Cancel();
   }
 }

@@ -267,7 +267,9 @@ TEST_F(BomFabrication, TheItemColumnsLookAsInTheItemsTableAndTheClassShowsItsNam
     const TvqField* source = items.vqFieldByName(c.itemField);
     EXPECT_EQ(field->DisplayLabel(), source->DisplayLabel());
     EXPECT_EQ(field->DisplayWidth(), source->DisplayWidth());
-    if (field->DataType() == ftFloat) EXPECT_EQ(field->Decimals, source->Decimals);
+    if (field->DataType() == ftFloat) {
+      EXPECT_EQ(field->Decimals, source->Decimals);
+    }
   }
   EXPECT_EQ(rows->vqFieldByName(u"ItemClass", true)->ComboKey(), 31);
 }

@@ -174,7 +174,9 @@ TEST_F(BomJournals, ALineIsCheckedAgainstTheItemOfItsBill) {
     const Collected collected = Collect(*lines);
     for (const char16_t* text : c.expected) EXPECT_NE(collected.text.find(text), String::npos) << ToUtf8(collected.text);
     for (const char16_t* text : c.absent) EXPECT_EQ(collected.text.find(text), String::npos) << ToUtf8(collected.text);
-    if (c.expected.empty()) EXPECT_EQ(collected.text, u"");
+    if (c.expected.empty()) {
+      EXPECT_EQ(collected.text, u"");
+    }
     lines->Cancel();
   }
   // An entered batch brings its expiry date, and an entered date the first open batch of it.

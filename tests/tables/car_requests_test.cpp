@@ -128,14 +128,18 @@ TEST_F(CarRequests, EachTypeNeedsItsPartyItemWarehouseAndRootCause) {
     open->Obj()->ItemCode()->SetAsString(c.item);
     Refusal(*open);
     const String refusal = shown;
-    if (*c.expected != 0) EXPECT_NE(refusal.find(c.expected), String::npos) << ToUtf8(refusal);
+    if (*c.expected != 0) {
+      EXPECT_NE(refusal.find(c.expected), String::npos) << ToUtf8(refusal);
+    }
     // Every type needs a warehouse and both root causes.
     for (const char16_t* always : {u"Warehouse must not be empty",
                                    u"Root cause department must be entered",
                                    u"Root cause category must be entered"}) {
       EXPECT_NE(refusal.find(always), String::npos) << ToUtf8(refusal);
     }
-    if (c.type == 3) EXPECT_EQ(refusal.find(u"Itemcode"), String::npos);
+    if (c.type == 3) {
+      EXPECT_EQ(refusal.find(u"Itemcode"), String::npos);
+    }
     open->Cancel();
   }
 }

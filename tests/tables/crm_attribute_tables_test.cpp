@@ -135,7 +135,9 @@ TEST_F(CrmAttributes, ASecondValueEqualToAStoredOneIsRefusedByItsTypesFieldAndSh
     EXPECT_EQ(RaisedMessage([&] { first->Validate(nullptr); }), kNothingRaised)
         << "the stored value is its own equal";
     EXPECT_EQ(first->Attribute()->GetAsString(), u"ATTR" + IntToStr(n));
-    if (c.shown != nullptr) EXPECT_EQ(first->Value()->GetAsString(), c.shown);
+    if (c.shown != nullptr) {
+      EXPECT_EQ(first->Value()->GetAsString(), c.shown);
+    }
   }
 }
 

@@ -105,7 +105,9 @@ Collected Collect(TvqTable& table) {
 
 void ExpectCollected(const Collected& got, const std::vector<const char16_t*>& messages,
                      const char16_t* focus) {
-  if (messages.empty()) EXPECT_EQ(got.shown, u"");
+  if (messages.empty()) {
+    EXPECT_EQ(got.shown, u"");
+  }
   for (const char16_t* message : messages) {
     EXPECT_NE(got.shown.find(message), String::npos) << ToUtf8(got.shown);
   }

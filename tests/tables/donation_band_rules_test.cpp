@@ -53,7 +53,9 @@ TEST_F(DonationBandRules, ANewBandIsRefusedForEachWayItMeetsAnother) {
     for (const char16_t* message : c.messages) {
       EXPECT_TRUE(Has(refusal.text, message)) << ToUtf8(refusal.text);
     }
-    if (c.messages.size() == 0) EXPECT_EQ(refusal.text, u"");
+    if (c.messages.size() == 0) {
+      EXPECT_EQ(refusal.text, u"");
+    }
     EXPECT_EQ(refusal.field, c.field);
   }
 }

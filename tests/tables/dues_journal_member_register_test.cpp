@@ -157,7 +157,9 @@ TEST_F(DuesJournalMemberRegister, ASupporterWhoIsNotAMemberIsMadeOne) {
     ASSERT_FALSE(customers.Eof());
     EXPECT_EQ(Trim(customers.vqFieldByName(u"Number")->GetAsString()), kMember);
     const int32_t recType = customers.vqFieldByName(u"RecType")->GetAsInteger();
-    if (c.recType >= 0) EXPECT_EQ(recType, c.recType == 2 ? 2 : 1);
+    if (c.recType >= 0) {
+      EXPECT_EQ(recType, c.recType == 2 ? 2 : 1);
+    }
     EXPECT_TRUE(recType == 1 || recType == 2) << recType;
     if (c.recType < 0) {
       EXPECT_EQ(customers.vqFieldByName(u"Name")->GetAsString(), u"Finnst ekki í þjóðskrá");
@@ -359,8 +361,8 @@ TEST_F(DuesJournalPostedLine, ASavedLineBringsTheMemberRegisterUpToDateInBothCom
     bool membershipGroup = false;  // the member stands in sub-group F2 of group ADILD
     const char16_t* newMembersGroup = u"NYIR";
     int32_t comparesTo = 1;
-    Journal journal;
-    Remittance line;
+    Journal journal{};
+    Remittance line{};
     // Expected: ALFA's register, BETA's careers and memberships, the stored line's membership
     // company; a saved line also resets the head's status and stores the memo.
     std::string members = "1203453389 1 active Anna", links = "";

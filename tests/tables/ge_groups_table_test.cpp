@@ -114,7 +114,9 @@ TEST_F(GeGroups, AKindShowsAndLabelsItsOwnFields) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << ToUtf8(c.field));
     auto groups = OfKind(c.kind);
     EXPECT_EQ(Shown(*groups, c.field), c.shown);
-    if (c.label != nullptr) EXPECT_EQ(groups->vqFieldByName(c.field, true)->DisplayLabel(), c.label);
+    if (c.label != nullptr) {
+      EXPECT_EQ(groups->vqFieldByName(c.field, true)->DisplayLabel(), c.label);
+    }
   }
 }
 

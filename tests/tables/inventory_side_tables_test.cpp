@@ -105,7 +105,9 @@ TEST_F(InventorySideTables, AComputerNeedsANameAndAnExistingWarehouse) {
       EXPECT_NE(raised.find(part), String::npos) << ToUtf8(raised);
       from = bar == String::npos ? expected.size() : bar + 1;
     }
-    if (expected.empty()) EXPECT_EQ(raised, u"");
+    if (expected.empty()) {
+      EXPECT_EQ(raised, u"");
+    }
     EXPECT_EQ(focus, c.focus);
     computers->Cancel();
   }

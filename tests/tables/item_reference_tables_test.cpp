@@ -158,7 +158,9 @@ TEST_F(ItemReferenceTables, ACurrencyPriceNeedsAnItemAndAKnownCurrencyNotPricedY
       from = bar == String::npos ? expected.size() : bar + 1;
     }
     EXPECT_EQ(raised.empty(), expected.empty()) << ToUtf8(raised);
-    if (!expected.empty()) EXPECT_EQ(focus, u"CurrencyCode");
+    if (!expected.empty()) {
+      EXPECT_EQ(focus, u"CurrencyCode");
+    }
     prices->Cancel();
   }
   // A stored price may take a currency its item has already.

@@ -70,7 +70,9 @@ TEST_F(ItemsLookup, FindkeyFallsBackToABarcodeOnlyOnTheItemIndexWithAValue) {
     BarcodeTable().Tag = kNoSearch;
     EXPECT_EQ(items->Findkey({Variant::Str(c.key)}), c.found);
     if (!c.controlsDisabled) items->DisableControls();
-    if (c.found) EXPECT_EQ(items->Obj()->ItemCode()->GetAsString(), c.item);
+    if (c.found) {
+      EXPECT_EQ(items->Obj()->ItemCode()->GetAsString(), c.item);
+    }
     EXPECT_EQ(BarcodeTable().Tag, c.tag);
   }
 }

@@ -149,7 +149,9 @@ TEST_F(LineSerialNumbersTest, CreateXSerialsPadsUpToTheCountAndRemovesNothing) {
     for (int32_t i = 0; i < lines->SerialNumbers().Count(); ++i) {
       const TSerialNumberItem& item = lines->SerialNumbers().GetSerialNumberItem(i);
       serials.push_back(item.SerialNumber);
-      if (i > 0) EXPECT_EQ(item.ItemCode, u"TV");
+      if (i > 0) {
+        EXPECT_EQ(item.ItemCode, u"TV");
+      }
     }
     EXPECT_EQ(serials, c.expected) << "count " << c.count;
   }

@@ -153,7 +153,9 @@ TEST_F(MemberCourseTables, ACoursesReportAndARulesDatesFundAndSubGroupAreChecked
     const std::vector<String> messages = CollectedMessages(refusal.text);
     ASSERT_EQ(messages.size(), c.messages.size()) << ToUtf8(refusal.text);
     for (size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], c.messages[i]);
-    if (c.focus != nullptr) EXPECT_EQ(refusal.focus, c.focus);
+    if (c.focus != nullptr) {
+      EXPECT_EQ(refusal.focus, c.focus);
+    }
   }
 }
 

@@ -61,7 +61,9 @@ class MemberFundsTest : public PlannedCompanyTest {
       EXPECT_NE(refusal.text.find(part), String::npos) << ToUtf8(part) << "\n"
                                                        << ToUtf8(refusal.text);
     }
-    if (focus != nullptr) EXPECT_EQ(refusal.focus, focus);
+    if (focus != nullptr) {
+      EXPECT_EQ(refusal.focus, focus);
+    }
   }
 
   int32_t alfaBank = 0, betaBank = 0;

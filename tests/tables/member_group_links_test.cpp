@@ -76,7 +76,9 @@ const LinkCase kLinkCases[] = {
          const String missing = u"\"" + t.Label(c.groupType) + u"\" \"M9\" er ekki til.";
          EXPECT_EQ(raised.find(missing) != String::npos, c.checked)
              << int{c.groupType} << " " << ToUtf8(raised);
-         if (!c.checked) EXPECT_EQ(raised, kNothingRaised) << int{c.groupType};
+         if (!c.checked) {
+           EXPECT_EQ(raised, kNothingRaised) << int{c.groupType};
+         }
        }
      }},
     {"ALinkIsOnceInASubGroupAndAnUnchangedLinkPosts",

@@ -113,7 +113,9 @@ TEST_F(MemberTaxCards, ACardIsCheckedAgainstTheMembersOtherCardsOfItsKind) {
                                                  : ValidateNew<TTableOrTaxCard>(c.values);
     const std::vector<String> messages = CollectedMessages(refusal.text);
     EXPECT_EQ(messages, std::vector<String>(c.messages.begin(), c.messages.end()));
-    if (c.focus != nullptr) EXPECT_EQ(refusal.focus, c.focus);
+    if (c.focus != nullptr) {
+      EXPECT_EQ(refusal.focus, c.focus);
+    }
   }
 }
 
@@ -145,7 +147,9 @@ TEST_F(MemberTaxCards, AUsedCardIsNotDeleted) {
     EXPECT_NE(text.find(u"Ekki er hægt að fella færslu þar sem búið er að nota persónuafslátt til "
                         u"og með"),
               String::npos);
-    if (used) EXPECT_NE(text.find(cards->Obj()->UsedDateTo()->GetText(true)), String::npos);
+    if (used) {
+      EXPECT_NE(text.find(cards->Obj()->UsedDateTo()->GetText(true)), String::npos);
+    }
   }
 }
 

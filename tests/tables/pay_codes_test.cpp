@@ -325,7 +325,9 @@ TEST_F(PayCodeDeletes, ACodeOnAPaySlipOrOfTheSystemStays) {
     ASSERT_TRUE(codes.Findkey({S(c.code)}));
     String why;
     EXPECT_EQ(codes.CanDelete(why), *c.refusal == 0);
-    if (*c.refusal != 0) EXPECT_NE(why.find(c.refusal), String::npos) << ToUtf8(why);
+    if (*c.refusal != 0) {
+      EXPECT_NE(why.find(c.refusal), String::npos) << ToUtf8(why);
+    }
   }
   // A type change of a code on a pay slip is refused too.
   general->SetIndexNumber(1);

@@ -234,7 +234,9 @@ TEST_F(PaymentBatches, ADeletedLineReleasesTheRowItPays) {
     lines->Delete();
     int32_t status = -1;
     EXPECT_EQ(RowExists(c.className, linked, transfer ? nullptr : &status), c.kept);
-    if (c.kept) EXPECT_EQ(status, c.statusAfter);
+    if (c.kept) {
+      EXPECT_EQ(status, c.statusAfter);
+    }
   }
 }
 

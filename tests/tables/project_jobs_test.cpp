@@ -329,7 +329,9 @@ TEST_F(Jobs, InHouseWorkIsBilledToTheMunicipalityOrItsInstitutions) {
     jobs->Obj()->LedgerCode()->SetAsString(c.ledgerCode);
     const Collected collected = Collect(*jobs);
     EXPECT_EQ(collected.lines.size(), c.refused ? 1u : 0u);
-    if (c.refused && !collected.lines.empty()) EXPECT_EQ(collected.lines[0], message);
+    if (c.refused && !collected.lines.empty()) {
+      EXPECT_EQ(collected.lines[0], message);
+    }
     jobs->Cancel();
   }
   // The company's own national id passes without the institutions.

@@ -108,7 +108,9 @@ TEST_F(JournalHeads, ValidateChecksTheEmployeeAndThePeriodsOfBothDates) {
     for (const String& line : Collect(*heads, &warnings).lines) lines += ToUtf8(line) + "|";
     EXPECT_EQ(lines, c.collected);
     ASSERT_EQ(warnings.Count(), *c.warning == 0 ? 0 : 1);
-    if (*c.warning != 0) EXPECT_EQ(ToUtf8(warnings[0]), c.warning);
+    if (*c.warning != 0) {
+      EXPECT_EQ(ToUtf8(warnings[0]), c.warning);
+    }
     heads->Cancel();
   }
 }

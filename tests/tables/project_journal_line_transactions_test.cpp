@@ -81,7 +81,9 @@ TEST_F(JournalLineTransactions, EachTypeOfATimeLineTakesItsOwnQuantity) {
     EXPECT_DOUBLE_EQ(Value(pjt().Exchange()), 1);
     EXPECT_DOUBLE_EQ(Value(pjt().TotalCost()), c.cost);
     EXPECT_DOUBLE_EQ(Value(pjt().MarginRatio()), c.total - c.cost);
-    if (c.total != 0) EXPECT_DOUBLE_EQ(Value(pjt().MarginRatioPercent()), 40);
+    if (c.total != 0) {
+      EXPECT_DOUBLE_EQ(Value(pjt().MarginRatioPercent()), 40);
+    }
     EXPECT_DOUBLE_EQ(Value(pjt().DiscountPercent()), 0);
     EXPECT_FALSE(pjt().HasBeenBilled()->GetAsBoolean());
     pjt().CurAmount()->SetAsFloat(999);

@@ -155,7 +155,9 @@ TEST_F(ProjectTransactionFields, APostedTransactionShowsTheVoucherOfEachPostingT
                     {u"PjGJVoucherCost", c.cost}};
     for (const auto& v : vouchers) {
       TvqField* field = table->vqFieldByName(v.field, true);
-      if (field->Active()) EXPECT_EQ(field->GetAsString(), v.value) << ToUtf8(v.field);
+      if (field->Active()) {
+        EXPECT_EQ(field->GetAsString(), v.value) << ToUtf8(v.field);
+      }
     }
   }
 }

@@ -113,12 +113,16 @@ TEST_F(ProjectTransactions, SaveEditAndDeleteMoveBothBalanceRows) {
     trans->Obj()->TotalCost()->SetAsFloat(cost ? c.second : 140);
     trans->Post();
     for (int32_t type : {0, 1}) {
-      if (c.field != nullptr) EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), c.second);
+      if (c.field != nullptr) {
+        EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), c.second);
+      }
       EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"TotalCost"), cost ? c.second : 140);
     }
     trans->Delete();
     for (int32_t type : {0, 1}) {
-      if (c.field != nullptr) EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), 0);
+      if (c.field != nullptr) {
+        EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", c.field), 0);
+      }
       EXPECT_DOUBLE_EQ(Balance(type, u"J1", u"2024", u"TotalCost"), 0);
     }
     EXPECT_EQ(Rows(u"PJJBAL"), 2);

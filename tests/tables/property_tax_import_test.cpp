@@ -31,13 +31,6 @@ class PropertyTaxImport : public PropertyTaxTest {
   }
 };
 
-bool Contains(const std::vector<String>& texts, const String& part) {
-  for (const String& text : texts) {
-    if (text.find(part) != String::npos) return true;
-  }
-  return false;
-}
-
 TEST_F(PropertyTaxImport, TheFilesBecomeItemsWithTheirConversions) {
   PropertyTaxMessages messages;
   TFastegjController controller(messages);

@@ -122,7 +122,9 @@ TEST_F(ReceivablesLedgerCodes, ACodeIsCheckedInOrderAndPointsAtTheFieldThatFaile
     codes->Insert();
     Fill(*codes, c.values);
     codes->Validate(nullptr);
-    if (c.messages.empty()) EXPECT_EQ(shown, u"");
+    if (c.messages.empty()) {
+      EXPECT_EQ(shown, u"");
+    }
     for (const char16_t* message : c.messages) {
       EXPECT_NE(shown.find(message), String::npos) << ToUtf8(shown);
     }

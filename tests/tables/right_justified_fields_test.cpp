@@ -354,7 +354,9 @@ TEST_F(RightJustifiedFields, ADateTextsNumberIsRightJustifiedOnlyForTheMemberKin
     texts->SetAType(c.kind);
     const TvqField& number = *texts->vqFieldByName(u"Number");
     EXPECT_EQ(number.StringRJust, c.rightJustified);
-    if (c.rightJustified) EXPECT_EQ(RightJustWidth(number), 12);
+    if (c.rightJustified) {
+      EXPECT_EQ(RightJustWidth(number), 12);
+    }
   }
 }
 

@@ -113,7 +113,9 @@ TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
     Fill(*deposits, good);
     Fill(*deposits, c.extra);
     const Outcome outcome = Validated(*deposits);
-    if (c.messages.empty()) EXPECT_EQ(outcome.shown, u"");
+    if (c.messages.empty()) {
+      EXPECT_EQ(outcome.shown, u"");
+    }
     for (const char16_t* message : c.messages) {
       EXPECT_NE(outcome.shown.find(message), String::npos) << ToUtf8(outcome.shown);
     }

@@ -100,7 +100,9 @@ TEST_F(SalesSideTables, APrescriptionTextIsOnePerCodeAndForm) {
     SCOPED_TRACE(c.what);
     add(c.code, c.form);
     ExpectRefusal(*usages, c.refusal);
-    if (*c.refusal != 0) EXPECT_EQ(NamedField(*usages), usages->Obj()->Code());
+    if (*c.refusal != 0) {
+      EXPECT_EQ(NamedField(*usages), usages->Obj()->Code());
+    }
     usages->Cancel();
   }
   // The stored row posted again with its code and form is no second one.

@@ -364,7 +364,9 @@ TEST_F(SoDocumentCopyCalculations, EachCopyRecalculatesItsLinesAsChosen) {
       ++next;
     }
     EXPECT_EQ(next, calls.end());
-    if (c.changeSign && !c.foreign) EXPECT_EQ(calls.size(), c.expected.size());
+    if (c.changeSign && !c.foreign) {
+      EXPECT_EQ(calls.size(), c.expected.size());
+    }
   }
 }
 

@@ -318,7 +318,9 @@ TEST_F(SalesLineFieldChanges, TheStockCheckTellsAShortOrLowStockByTheKindOfSale)
     EXPECT_EQ(lines->CheckLineQuantity(message, warning, c.baseCheckOnly), c.expected);
     EXPECT_EQ(warning, c.warning);
     EXPECT_NE(message.find(c.message), String::npos) << ToUtf8(message);
-    if (c.message.empty()) EXPECT_TRUE(message.empty());
+    if (c.message.empty()) {
+      EXPECT_TRUE(message.empty());
+    }
     lines->Cancel();
   }
 

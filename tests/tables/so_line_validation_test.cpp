@@ -340,7 +340,9 @@ TEST_F(SalesLineValidation, AnEditedBackOrderLineLinkedToAPurchaseOrderWarnsOfTh
     StringList warnings;
     lines->Validate(&warnings);
     ASSERT_EQ(warnings.Count(), c.warned ? 2 : 0);
-    if (c.warned) EXPECT_EQ(warnings[1], u"Athugið að þessi lína er tengd innkaupapöntun 4711");
+    if (c.warned) {
+      EXPECT_EQ(warnings[1], u"Athugið að þessi lína er tengd innkaupapöntun 4711");
+    }
     lines->Cancel();
   }
 }

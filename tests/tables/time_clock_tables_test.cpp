@@ -266,7 +266,9 @@ TEST_F(TimeClock, DeletingAnOpenStampDeletesEveryMemoPageOrNone) {
     const String raised = RaisedMessage([&] { stamps->Delete(); });
     SetRecordManagerEntry(nullptr);
     EXPECT_EQ(raised != kNothingRaised, rowRefused) << ToUtf8(raised);
-    if (rowRefused) EXPECT_LT(gDeletesLeft, 0) << "the row's delete was reached";
+    if (rowRefused) {
+      EXPECT_LT(gDeletesLeft, 0) << "the row's delete was reached";
+    }
     EXPECT_EQ(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kMemoKind, 0), rowRefused);
     EXPECT_EQ(database->GeMemoExists(IDTABLEGEOPENTIMECLOCK, recordId, kOtherMemoKind, 0),
               rowRefused);

@@ -28,7 +28,9 @@ TEST(CommandSwitches, PrefixCaseAndFirstMatch) {
   for (const Case& c : cases) {
     String value = u"unset";
     EXPECT_EQ(FindSwitch(c.args, c.name, &value), c.found) << ToUtf8(c.name);
-    if (c.found) EXPECT_EQ(value, c.value) << ToUtf8(c.name);
+    if (c.found) {
+      EXPECT_EQ(value, c.value) << ToUtf8(c.name);
+    }
   }
 }
 

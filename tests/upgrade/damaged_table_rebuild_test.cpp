@@ -91,7 +91,9 @@ class DamagedTable : public RealCompanies {
     bytes = ReadBytes(file);
     oldLength = TableFileReader(file).Stat().recordLength;
     newLength = TableFileReader(installation->TemplateFolder() + u"ARVCARD.DAT").Stat().recordLength;
-    if (shortRecord) ASSERT_LT(oldLength, newLength);
+    if (shortRecord) {
+      ASSERT_LT(oldLength, newLength);
+    }
   }
 
   // What the failed rebuild of the damaged file says.

@@ -95,7 +95,9 @@ TEST(IniFileCheck, TheProgramRefusesWhatIsNoIniFileAndTouchesNothing) {
     EXPECT_NE(output.find(ToUtf8(c.path) + "\" is "), std::string::npos) << c.name << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << c.name << output;
     EXPECT_EQ(Entries(folder), before) << c.name;
-    if (!bytes.empty()) EXPECT_EQ(ReadBytes(c.path), bytes) << c.name;
+    if (!bytes.empty()) {
+      EXPECT_EQ(ReadBytes(c.path), bytes) << c.name;
+    }
     struct stat st;
     ASSERT_EQ(stat(ToUtf8(c.path).c_str(), &st), 0) << c.name;
     EXPECT_FALSE(S_ISREG(st.st_mode) && (c.path == fifo || c.path == u"/dev/null")) << c.name;

@@ -24,9 +24,9 @@ struct PinnedRun {
 // after each line the run prints, with its number from 1 (on the run's own thread), afterRun once
 // the run has ended.
 struct PinnedRunHooks {
-  std::function<void()> inChild;
-  std::function<void(int line)> onLine;
-  std::function<void()> afterRun;
+  std::function<void()> inChild{};
+  std::function<void(int line)> onLine{};
+  std::function<void()> afterRun{};
 };
 
 // The write calls this process has made so far (the kernel's count, which another thread of the

@@ -291,7 +291,9 @@ TEST(Program, NothingDoneIsNeverReportedAsDone) {
     f.AddTableFile(u"ABC", u"ARCUST.DAT");
     f.AddTableFile(u"DEF", u"ARCUST.DAT");
     EXPECT_EQ(f.Run(c.args), c.exitCode) << ToUtf8(said);
-    if (c.line != nullptr) EXPECT_TRUE(Has(f.console.out, c.line)) << ToUtf8(f.console.out);
+    if (c.line != nullptr) {
+      EXPECT_TRUE(Has(f.console.out, c.line)) << ToUtf8(f.console.out);
+    }
     if (c.exitCode != 0) {
       EXPECT_FALSE(Has(f.console.out, u"OK.")) << ToUtf8(f.console.out);
       for (const String& step : abc.journal) {
@@ -383,7 +385,9 @@ TEST(Program, EveryLinkOutOfTheDataFolderStopsTheCompany) {
     };
     EXPECT_FALSE(opened(u"ABC"));
     EXPECT_EQ(opened(u"DEF"), !c.sharedFile);
-    if (!c.folder) EXPECT_EQ(test::ReadBytes(target), "outside");
+    if (!c.folder) {
+      EXPECT_EQ(test::ReadBytes(target), "outside");
+    }
   }
 }
 

@@ -42,7 +42,9 @@ TEST(SampleRemittanceJournals, OnlyTheCompanyWithPostedJournalsUsesJournalsInIts
     EXPECT_EQ(after.at(u"GE-DATAVERSIONCONTROL"), 505);  // the switch's step has run
     const auto found = after.find(u"OR-USEJOURNALSINMEMBERSYSTEM");
     EXPECT_EQ(found != after.end(), c.switchedOn);
-    if (c.switchedOn && found != after.end()) EXPECT_EQ(found->second, 1);
+    if (c.switchedOn && found != after.end()) {
+      EXPECT_EQ(found->second, 1);
+    }
   }
 }
 

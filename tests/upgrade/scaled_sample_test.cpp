@@ -192,7 +192,9 @@ TEST(ScaledSample, EveryCopiedAttachmentMemoLinksItsOwnRecord) {
       if (RowHolds(table, row, shape)) records.push_back(FieldText(table, row, u"TableRecordId"));
     }
     std::sort(records.begin(), records.end());
-    if (CopiedTable(recordTable)) EXPECT_GT(records.size(), 1u) << "the copies got no link";
+    if (CopiedTable(recordTable)) {
+      EXPECT_GT(records.size(), 1u) << "the copies got no link";
+    }
     EXPECT_EQ(std::adjacent_find(records.begin(), records.end()), records.end())
         << "two links of one record";
     EXPECT_NE(std::find(records.begin(), records.end(), record), records.end())

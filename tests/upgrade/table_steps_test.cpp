@@ -134,7 +134,9 @@ TEST(MemberJournalStep, JournalsOrGrantsSwitchJournalsOn) {
     StepInstallation alfa(plan, {u"ORPJHEAD", u"ORGRANT", u"CURHEADS"});
     alfa.Run(501);
     EXPECT_EQ(alfa.database.GetGeCtrlNumberExists(24815), c.expected) << c.name;
-    if (c.expected) EXPECT_EQ(alfa.database.GetGeCtrlNumber(24815), 1) << c.name;
+    if (c.expected) {
+      EXPECT_EQ(alfa.database.GetGeCtrlNumber(24815), 1) << c.name;
+    }
   }
 }
 

@@ -104,9 +104,9 @@ struct ChangedRow {
 };
 struct TableExpectation {
   String table;
-  std::vector<ChangedRow> changed;
-  std::vector<Fields> added;    // each new row by the fields it must hold
-  std::vector<Fields> removed;  // each row gone, by fields of the row before
+  std::vector<ChangedRow> changed{};
+  std::vector<Fields> added{};    // each new row by the fields it must hold
+  std::vector<Fields> removed{};  // each row gone, by fields of the row before
   // The migration steps whose work these changes are; none for the driver's, the repairs' and
   // the installation batches' own.
   std::vector<int32_t> steps = {};

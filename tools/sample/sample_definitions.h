@@ -23,10 +23,10 @@ struct SampleIndexDef {
   int number = 0;
   std::vector<String> fields;
   IndexKind kind = IndexKind::kDuplicates;
-  std::vector<bool> descending;  // per field; written "Field desc" in the data, empty: none
+  std::vector<bool> descending{};  // per field; written "Field desc" in the data, empty: none
   // Per field: the bytes of the segment inside the field as (offset in the field, size), written
   // "Field+2:4" in the data (an integer held inside a filler); size 0, or empty: the whole field.
-  std::vector<std::pair<int32_t, int32_t>> parts;
+  std::vector<std::pair<int32_t, int32_t>> parts{};
 };
 
 // Where an installation keeps a table's files.

@@ -135,9 +135,10 @@ void GroupLinks(RecordImages& rows) {
   } links[] = {{0, kDeadMember}, {0, kNotACustomer}, {1, u"VERD1"}};
   int32_t sequence = 0;
   for (const auto& link : links) {
-    rows.push_back(MemberStamped(u"ORGRLINK", kMemberRows + sequence)
+    const int32_t position = kMemberRows + sequence++;
+    rows.push_back(MemberStamped(u"ORGRLINK", position)
                        .Integer(u"HeadId", kMemberRows + link.group)
-                       .Integer(u"SequenceNumber", ++sequence)
+                       .Integer(u"SequenceNumber", sequence)
                        .Integer(u"LineId", kMemberRows + link.group)
                        .Text(u"Member", link.member)
                        .Bytes());

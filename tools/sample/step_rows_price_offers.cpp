@@ -3,6 +3,9 @@
 // breaks and a memo each, a mix-and-match offer of both priced items, a purchase ledger code, a
 // sales ledger code per warehouse, a job-accounting ledger code, a payer share and a
 // prescription usage text. No step converts these tables.
+#include <string>
+#include <string_view>
+
 #include "db/table_ids.h"
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_record.h"
@@ -51,11 +54,21 @@ void OfferLines(RecordImages& rows) {
   }
 }
 
+// A memo of one line as the old releases stored it, ended by its line break. Built by append:
+// GCC 12 at -O2 takes the moved temporary of `std::string(text) + "\r\n"` for a copy past its
+// bounds (-Warray-bounds).
+std::string MemoLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size() + 2);
+  line.append(text).append("\r\n");
+  return line;
+}
+
 void RuleMemos(RecordImages& rows) {
   rows.push_back(OldMemoPage(IDTABLEINPRICEDISCOUNT, kCouponDiscount, kRuleMemo,
-                             std::string(kSampleDiscountMemo) + "\r\n"));
+                             MemoLine(kSampleDiscountMemo)));
   rows.push_back(OldMemoPage(IDTABLEINSPECIALPRICE, kSpecialPrice, kRuleMemo,
-                             std::string(kSampleSpecialPriceMemo) + "\r\n"));
+                             MemoLine(kSampleSpecialPriceMemo)));
 }
 
 }  // namespace

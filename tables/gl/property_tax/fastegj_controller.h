@@ -97,7 +97,7 @@ struct TBookingSumItem {
 };
 
 struct TCustItem {
-  String Number, Name, Addr1, Zip, ZipName;
+  String Number{}, Name{}, Addr1{}, Zip{}, ZipName{};
 };
 
 enum class TChangeAction { _Insert, _Delete, _Modify };

@@ -385,7 +385,9 @@ TEST_F(GrantApplications, EachCheckRefusesWithItsOneReasonOrAcceptsWithItsWarnin
     String error = u"stale", warning = u"stale";
     EXPECT_EQ(Accept(id, error, warning), c.accepted);
     EXPECT_EQ(ToUtf8(error), ToUtf8(c.error));
-    if (c.accepted) EXPECT_EQ(ToUtf8(warning), ToUtf8(c.warning));
+    if (c.accepted) {
+      EXPECT_EQ(ToUtf8(warning), ToUtf8(c.warning));
+    }
   }
 }
 

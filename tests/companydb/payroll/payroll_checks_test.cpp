@@ -194,7 +194,9 @@ TEST_F(PayrollChecks, EveryCheckFindsItsRowMissesAnotherAndLeavesNoRangeAfterAKe
     table.SetIndexNumber(0);
     table.SetRange({Variant::Integer(-5)});  // a range the member must not keep
     EXPECT_TRUE(c.present(*database, true));
-    if (c.keyed) EXPECT_FALSE(table.RangeStartActive() || table.RangeEndActive());
+    if (c.keyed) {
+      EXPECT_FALSE(table.RangeStartActive() || table.RangeEndActive());
+    }
     EXPECT_FALSE(c.missing(*database, false));
     EXPECT_EQ(ToUtf8(RaisedText([&] { c.missing(*database, true); })), ToUtf8(c.message));
   }
