@@ -1,8 +1,13 @@
 // The record manager against plain SQLite on the same records, in one run: 200-byte records with
-// two keys (int32 id, unique; 20-byte zstring name in Icelandic order, duplicates). The plain
-// side uses the engine's own layout (records by position, one table per key holding the key's
-// encoding) with prepared statements, the engine's page cache and its durability, so the ratio is
-// the engine's per-call cost over the same storage work. Each measure runs both sides in turn for
+// two keys (int32 id, unique; 20-byte zstring name in Icelandic order, duplicates). The plain side
+// uses the engine's own layout (records by position, one table per key holding the key's encoding)
+// with prepared statements, the engine's page cache and its durability: both sides write the same
+// rows into the same tables. They differ in how: the engine holds a bundle's (or a transaction's)
+// writes and writes them at its commit, the records in position order and each key's entries
+// sorted, while the plain rows marked "plain keys sorted" do the same by prepared statements and
+// the other plain rows write each record's key entries as the record comes, in the shuffled order
+// of the ids. The ratio of the sorted rows is the engine's per-call cost over the same storage
+// work; that of the others adds what the sorting gains. Each measure runs both sides in turn for
 // several rounds, the first side changing from round to round, and prints the median rates, their
 // ratio and each side's peak memory, so that a shared machine's drift falls on both sides alike.
 // Usage: engine_vs_sqlite_bench [records...] (default 200000 1000000). ENGINE_BENCH_ROUNDS=n
@@ -216,6 +221,57 @@ void PlainInsert(const std::string& path, const std::vector<int32_t>& ids, const
   d.Exec("COMMIT");
 }
 
+// As PlainInsert, but each transaction's writes are held and written at its commit the way the
+// engine writes a bundle: the records in position order, then each key's entries sorted by their
+// encoding and position, so that every key's B-tree is filled in order.
+void PlainInsertSortedKeys(const std::string& path, const std::vector<int32_t>& ids,
+                           const KeySchema& schema, size_t perTransaction) {
+  std::filesystem::remove(path);
+  Db d(path);
+  d.Exec(kPlainSchema);
+  sqlite3_stmt* rec = d.Prepare("INSERT INTO records(pos, ver, data) VALUES (?1, 1, ?2)");
+  sqlite3_stmt* key[2] = {d.Prepare("INSERT INTO key_0(k, pos) VALUES (?1, ?2)"),
+                          d.Prepare("INSERT INTO key_1(k, pos) VALUES (?1, ?2)")};
+  std::vector<std::array<uint8_t, kRecordSize>> records;
+  std::vector<std::pair<std::string, int64_t>> entries[2];
+  int64_t pos = 0;
+  const auto flush = [&] {
+    d.Exec("BEGIN IMMEDIATE");
+    int64_t at = pos - static_cast<int64_t>(records.size());
+    for (const auto& r : records) {
+      sqlite3_bind_int64(rec, 1, ++at);
+      sqlite3_bind_blob(rec, 2, r.data(), kRecordSize, SQLITE_STATIC);
+      Check(sqlite3_step(rec) == SQLITE_DONE, "plain insert");
+      sqlite3_reset(rec);
+    }
+    for (int k = 0; k < 2; ++k) {
+      std::sort(entries[k].begin(), entries[k].end());
+      for (const auto& [enc, at] : entries[k]) {
+        sqlite3_bind_blob(key[k], 1, enc.data(), static_cast<int>(enc.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(key[k], 2, at);
+        Check(sqlite3_step(key[k]) == SQLITE_DONE, "plain key insert");
+        sqlite3_reset(key[k]);
+      }
+      entries[k].clear();
+    }
+    records.clear();
+    d.Exec("COMMIT");
+  };
+  std::string enc;
+  for (int32_t id : ids) {
+    records.emplace_back();
+    FillRecord(records.back().data(), id);
+    ++pos;
+    for (int k = 0; k < 2; ++k) {
+      EncodeRecordKey(schema, k, records.back().data(), enc);
+      entries[k].emplace_back(enc, pos);
+    }
+    if (records.size() == perTransaction) flush();
+  }
+  if (!records.empty()) flush();
+  for (sqlite3_stmt* s : {rec, key[0], key[1]}) sqlite3_finalize(s);
+}
+
 std::string ScanSql(int k, const std::string& where) {
   const std::string t = "key_" + std::to_string(k);
   return "SELECT x.k, x.pos, r.ver, r.data FROM " + t + " x JOIN records r ON r.pos = x.pos" +
@@ -399,8 +455,12 @@ int main(int argc, char** argv) {
     const auto all = static_cast<size_t>(n);
     Row("insert outside a transaction", n, n, rounds, [&] { EngineInsert(eng, ids, false); },
         [&] { PlainInsert(plain, ids, schema, kBundleMaxOps); });
+    Row("insert outside, plain keys sorted", n, n, rounds, [&] { EngineInsert(eng, ids, false); },
+        [&] { PlainInsertSortedKeys(plain, ids, schema, kBundleMaxOps); });
     Row("insert in one transaction", n, n, rounds, [&] { EngineInsert(eng, ids, true); },
         [&] { PlainInsert(plain, ids, schema, all); });
+    Row("insert in one, plain keys sorted", n, n, rounds, [&] { EngineInsert(eng, ids, true); },
+        [&] { PlainInsertSortedKeys(plain, ids, schema, all); });
     for (int k = 0; k < 2; ++k) {
       const std::string what = "get next, key " + std::to_string(k);
       Row(what.c_str(), n, n, rounds, [&] { Check(EngineScan(eng, k) == n, "scan count"); },

@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
 """The upgrade at scale: for each size, a sample installation with that many benchmark records
 (as many in ALFA's synchronised tables and again as work rows of FORN, which runs every converting
-step from 246), then the time of a full upgrade, of `cp -r` of the same folder, and of a plain
-SQLite program that reads every record of the same files and writes them to new files (the floor
-of a rebuild), with the ratios, the cost per work row and the upgrade's peak memory. With perf on
-the PATH, a second upgrade of the same files runs under `perf record` and the ten steps that took
-the most processor time are listed with their seconds and cost per work row (the time a step waits
+step from 246), then the time of a full upgrade against two floors: `cp -r` of the whole folder,
+and a compiled rebuild (bench/rebuild_floor, on the SQLite library the upgrade links, with the
+record manager's storage settings) of just the record files the upgrade writes, each read whole
+and written to a new file. Both are printed with the upgrade's ratio to each, with the number of
+files the upgrade wrote, the cost per work row and the upgrade's peak memory. With perf on the
+PATH, a second upgrade of the same files runs under `perf record` and the ten steps that took the
+most processor time are listed with their seconds and cost per work row (the time a step waits
 for the disk is not in them). Usage: upgrade_bench.py BUILD_DIR [SIZE ...]"""
 import os
 import re
 import resource
 import shutil
-import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
 
 LIMIT_PER_RECORD_GROWTH = 12  # the largest size costs at most this many times the one before
-LIMIT_OVER_SQLITE = 3         # the upgrade of the largest size against the plain SQLite rebuild
+LIMIT_OVER_FLOOR = 3          # the upgrade of the largest size against the compiled rebuild
 LIMIT_RSS_MB = 256
 
 
@@ -40,25 +41,21 @@ def data_files(root):
                 yield os.path.join(folder, name)
 
 
-def sqlite_rebuild(root, target):
-    """Every table of every record file read and written to a new file, one transaction each."""
+def file_stamps(root):
+    """Each record file under root by its path relative to root: (size, modification time)."""
+    stamps = {}
+    for path in data_files(root):
+        info = os.stat(path)
+        stamps[os.path.relpath(path, root)] = (info.st_size, info.st_mtime_ns)
+    return stamps
+
+
+def compiled_rebuild(build, sources, target):
+    """Seconds of the compiled floor over the given record files, written into target."""
+    floor = os.path.join(build, "bench", "tools", "sqlite_rebuild_floor")
     before = time.monotonic()
-    for index, path in enumerate(data_files(root)):
-        try:
-            source = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
-            schema = source.execute(
-                "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL").fetchall()
-        except sqlite3.DatabaseError:
-            continue  # not a record file
-        copy = sqlite3.connect(os.path.join(target, f"{index}.db"))
-        with copy:
-            for name, sql in schema:
-                copy.execute(sql)
-                rows = source.execute(f'SELECT * FROM "{name}"')
-                width = len(rows.description)
-                copy.executemany(f'INSERT INTO "{name}" VALUES ({",".join("?" * width)})', rows)
-        copy.close()
-        source.close()
+    subprocess.run([floor, target], input="\n".join(sources) + "\n", text=True, check=True,
+                   stdout=subprocess.DEVNULL)
     return time.monotonic() - before
 
 
@@ -104,19 +101,28 @@ def measure(build, records):
     work = tempfile.mkdtemp(prefix="brennic-bench.")
     try:
         installation = os.path.join(work, "s")
+        copy = os.path.join(work, "copy")
         run_timed([os.path.join(build, "tools", "brennic-sample"), installation, "--records", str(records)])
+        before_upgrade = file_stamps(installation)
         before = time.monotonic()
-        subprocess.run(["cp", "-r", installation, os.path.join(work, "copy")], check=True)
+        subprocess.run(["cp", "-r", installation, copy], check=True)
         copy_seconds = time.monotonic() - before
-        target = os.path.join(work, "sqlite")
-        os.mkdir(target)
-        sqlite_seconds = sqlite_rebuild(os.path.join(work, "copy"), target)
-        shutil.rmtree(target)
         program = os.path.join(build, "upgrade", "brennic")
         upgrade_seconds, rss = run_timed([program, f"-U:{installation}/vq.ini"])
+        # The files the upgrade wrote, each as it was before (the copy), or as the upgrade made it
+        # where it made a new one.
+        written = [name for name, stamp in file_stamps(installation).items()
+                   if before_upgrade.get(name) != stamp]
+        sources = [os.path.join(copy if name in before_upgrade else installation, name)
+                   for name in sorted(written)]
+        target = os.path.join(work, "rebuilt")
+        os.mkdir(target)
+        floor_seconds = compiled_rebuild(build, sources, target)
+        shutil.rmtree(target)
         # The copy was only read: the same files as the upgrade's before it ran.
-        steps = slowest_steps(program, os.path.join(work, "copy", "vq.ini"), work, upgrade_seconds)
-        return upgrade_seconds, copy_seconds, sqlite_seconds, rss, steps
+        steps = slowest_steps(program, os.path.join(copy, "vq.ini"), work, upgrade_seconds)
+        return (upgrade_seconds, copy_seconds, floor_seconds, len(written), len(before_upgrade),
+                rss, steps)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -126,14 +132,15 @@ def main():
         raise SystemExit(__doc__)
     build = sys.argv[1]
     sizes = [int(s) for s in sys.argv[2:]] or [10_000, 100_000, 1_000_000]
-    print(f"{'records':>10} {'upgrade s':>10} {'cp -r s':>9} {'sqlite s':>9} {'upg/cp':>7} "
-          f"{'upg/sqlite':>10} {'us/record':>10} {'max RSS MB':>10}")
+    print(f"{'records':>10} {'upgrade s':>10} {'cp -r s':>9} {'floor s':>9} {'upg/cp':>7} "
+          f"{'upg/floor':>9} {'written':>13} {'us/record':>10} {'max RSS MB':>10}")
     results = []
     for records in sizes:
-        upgrade, copy, floor, rss, (processor, steps) = measure(build, records)
+        upgrade, copy, floor, written, files, rss, (processor, steps) = measure(build, records)
         results.append((records, upgrade, floor, rss))
-        print(f"{records:>10} {upgrade:>10.2f} {copy:>9.2f} {floor:>9.2f} {upgrade / copy:>7.1f} "
-              f"{upgrade / floor:>10.1f} {upgrade / records * 1e6:>10.1f} {rss:>10.0f}", flush=True)
+        print(f"{records:>10} {upgrade:>10.2f} {copy:>9.2f} {floor:>9.2f} {upgrade / copy:>7.2f} "
+              f"{upgrade / floor:>9.2f} {f'{written}/{files}':>13} {upgrade / records * 1e6:>10.1f} "
+              f"{rss:>10.0f}", flush=True)
         if processor:
             print(f"{'':>10}   profiled: {processor:.2f} processor s of the run's {upgrade:.2f} s; "
                   f"the steps that took the most:", flush=True)
@@ -146,8 +153,9 @@ def main():
         verdicts.append((f"{large} records cost at most {LIMIT_PER_RECORD_GROWTH}x {small}",
                          large_time <= LIMIT_PER_RECORD_GROWTH * small_time))
     largest = results[-1]
-    verdicts.append((f"the upgrade of {largest[0]} records takes at most {LIMIT_OVER_SQLITE}x the SQLite rebuild",
-                     largest[1] <= LIMIT_OVER_SQLITE * largest[2]))
+    verdicts.append((f"the upgrade of {largest[0]} records takes at most {LIMIT_OVER_FLOOR}x the"
+                     " compiled rebuild of the files it writes",
+                     largest[1] <= LIMIT_OVER_FLOOR * largest[2]))
     verdicts.append((f"peak memory under {LIMIT_RSS_MB} MB at every size",
                      all(r[3] < LIMIT_RSS_MB for r in results)))
     for text, met in verdicts:
