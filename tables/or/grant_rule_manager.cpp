@@ -501,7 +501,7 @@ double TORGrantRuleTableManager::AccumulatedRight(const Rule& rule, const String
   const int32_t today = GrantManagerToday();
   double balance = 0, totalUsed = 0, accrued = 0;
   int32_t previous = 0;
-  bool extraRound = false;
+  bool extraRound = false, firstWindow = true;
   for (const Row& row : rows) {
     int32_t month = row.dateFrom;
     const int32_t last = today < row.dateTo ? today : row.dateTo;
@@ -519,9 +519,14 @@ double TORGrantRuleTableManager::AccumulatedRight(const Rule& rule, const String
           accrued += balance - before;
         }
       }
+      // A window ends on its month's step day and starts the day after the one before it
+      // ended, so a grant paid on a step day is deducted once; only the first holds its start.
+      const int32_t windowStart =
+          firstWindow ? previous : GrantManagerDate(IncDays(GrantManagerDateRec(previous), 1));
+      firstWindow = false;
       double used = 0;
       for (const RuleLine& line : lines) {
-        used += GetGrantUsedInfo(member, line.fundCode, line.grant, previous, month, exclude)
+        used += GetGrantUsedInfo(member, line.fundCode, line.grant, windowStart, month, exclude)
                     .AvailableAmount;
         if (used < 0) used = 0;
       }
