@@ -3,7 +3,6 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "platform/case_fold.h"
-#include "platform/exception.h"
 #include "platform/format.h"
 
 namespace brennic {
@@ -41,9 +40,9 @@ bool BeginsWith(const TvqTable& table, int indexNumber,
 void RequireIndexFields(const TvqTable& table, int indexNumber,
                         std::initializer_list<const char16_t*> fields) {
   if (BeginsWith(table, indexNumber, fields)) return;
-  throw Exception(Format(u"Index %d of table \"%s\" is %s; this search reads it as (%s).",
-                         {int32_t{indexNumber}, table.TableName(), IndexText(table, indexNumber),
-                          Joined(fields)}));
+  throw EIndexLayoutError(Format(
+      u"Index %d of table \"%s\" is %s; this search reads it as (%s).",
+      {int32_t{indexNumber}, table.TableName(), IndexText(table, indexNumber), Joined(fields)}));
 }
 
 }  // namespace brennic

@@ -6,14 +6,22 @@
 
 #include <initializer_list>
 
+#include "platform/exception.h"
 #include "platform/text.h"
 
 namespace brennic {
 
 class TvqTable;
 
-// Raises Exception unless index indexNumber of table begins with fields, in that order (letter
-// case ignored); further fields of the index are free.
+// A file laid out otherwise than the code reads it: a look-up that leaves its answer empty on a
+// failed read lets this one through.
+class EIndexLayoutError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Raises EIndexLayoutError unless index indexNumber of table begins with fields, in that order
+// (letter case ignored); further fields of the index are free.
 void RequireIndexFields(const TvqTable& table, int indexNumber,
                         std::initializer_list<const char16_t*> fields);
 

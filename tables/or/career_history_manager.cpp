@@ -15,6 +15,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "tables/cr/crm_table_helpers.h"
+#include "tables/or/career_period_merge.h"
 #include "tables/or/career_tables.h"
 #include "tables/or/history_item_rows.h"
 #include "tables/or/posted_journal_tables.h"
@@ -49,10 +50,6 @@ bool SameTrimmed(const String& a, const String& b) {
   return SameText(TrimLeftChar(a, u' '), TrimLeftChar(b, u' '));
 }
 void MarkChanged(Item& item) { item.RecordModifier.clear(); }
-void MarkDeleted(Item& item) { item.RecordModifier = kItemDeletedMark; }
-bool Mergeable(const Item& item) {
-  return item.RecordModifier != kItemDeletedMark && item.DateFrom != 0;
-}
 
 String RightAligned(const String& text, int width) {
   return FromAnsi(RightAlignShort(ToAnsi(text), width));
@@ -385,31 +382,7 @@ int32_t TORMemberCareerHistoryTableManager::PostedRemittanceEnd(const String& me
   }
 }
 
-void TORMemberCareerHistoryTableManager::DoExecute() {
-  for (size_t a = 0; a + 1 < fItems.size(); ++a) {
-    Item& first = *fItems[a];
-    if (!Mergeable(first)) continue;
-    for (size_t b = a + 1; b < fItems.size(); ++b) {
-      Item& later = *fItems[b];
-      if (!Mergeable(later) || !SameText(later.Company, first.Company) ||
-          !SameText(later.Workplace, first.Workplace) ||
-          !SameText(later.WorkplaceDivision, first.WorkplaceDivision) ||
-          !SameText(later.SalaryGroup, first.SalaryGroup)) {
-        continue;
-      }
-      const bool reaches = first.DateTo >= later.DateFrom;
-      if (first.DateTo == DayBefore(later.DateFrom) || (reaches && later.DateTo >= first.DateTo)) {
-        MarkDeleted(later);
-        first.DateTo = later.DateTo;
-        MarkChanged(first);
-      } else if (reaches && first.DateTo >= later.DateTo && later.DateFrom >= first.DateFrom) {
-        // Only a period that starts inside the other is covered by it: the key order puts a
-        // later period at a lower percentage before an earlier one.
-        MarkDeleted(later);
-      }
-    }
-  }
-}
+void TORMemberCareerHistoryTableManager::DoExecute() { MergeCareerPeriods(fItems); }
 
 int32_t TORMemberCareerHistoryTableManager::SaveData() {
   if (fItems.empty()) return 0;

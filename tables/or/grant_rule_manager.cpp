@@ -107,11 +107,14 @@ struct TORGrantRuleTableManager::Rule {
   int32_t IncByInterval(int32_t date) const {
     return GrantManagerDate(IncDateByInterval(GrantManagerDateRec(date), intervalType, interval));
   }
-  // The fixed period's start day in date's year; raises when it is no date.
+  // The fixed period's start day in date's year, packed as it stands: 29 February of a common
+  // year too.
   int32_t AnniversaryIn(int32_t date) const {
-    const uint32_t day = PackDateRec(GrantManagerYear(date), monthFrom, dayFrom);
-    if (!IsValidDateRec(day)) RaiseInvalidRuleDate(recordId);
-    return GrantManagerDate(day);
+    return GrantManagerDate(PackDateRec(GrantManagerYear(date), monthFrom, dayFrom));
+  }
+  // Raises when the start day is no date in date's year.
+  void RequireAnniversaryIn(int32_t date) const {
+    if (!IsValidDateRec(GrantManagerDateRec(AnniversaryIn(date)))) RaiseInvalidRuleDate(recordId);
   }
 };
 
@@ -501,7 +504,7 @@ double TORGrantRuleTableManager::AccumulatedRight(const Rule& rule, const String
   const int32_t today = GrantManagerToday();
   double balance = 0, totalUsed = 0, accrued = 0;
   int32_t previous = 0;
-  bool extraRound = false;
+  bool extraRound = false, firstWindow = true;
   for (const Row& row : rows) {
     int32_t month = row.dateFrom;
     const int32_t last = today < row.dateTo ? today : row.dateTo;
@@ -519,9 +522,14 @@ double TORGrantRuleTableManager::AccumulatedRight(const Rule& rule, const String
           accrued += balance - before;
         }
       }
+      // A window ends on its month's step day and starts the day after the one before it
+      // ended, so a grant paid on a step day is deducted once; only the first holds its start.
+      const int32_t windowStart =
+          firstWindow ? previous : GrantManagerDate(IncDays(GrantManagerDateRec(previous), 1));
+      firstWindow = false;
       double used = 0;
       for (const RuleLine& line : lines) {
-        used += GetGrantUsedInfo(member, line.fundCode, line.grant, previous, month, exclude)
+        used += GetGrantUsedInfo(member, line.fundCode, line.grant, windowStart, month, exclude)
                     .AvailableAmount;
         if (used < 0) used = 0;
       }
@@ -573,7 +581,7 @@ TGrantInfoData TORGrantRuleTableManager::GetGrantAvailableData(const String& mem
         break;
       case kGrantManagerFixedAmount:
       case kGrantManagerFixedCount: {
-        rule.AnniversaryIn(shifted);
+        rule.RequireAnniversaryIn(shifted);
         // The first anniversary after the shifted date less one interval; the period starts
         // the day after it and ends one interval after the shifted date.
         start = rule.DecByInterval(shifted);
@@ -800,6 +808,8 @@ int32_t TORGrantRuleTableManager::GetDateWhenRuleExpires(const String& fund, con
       take = result == 0 || expiry < result;  // the earliest expiry of the rolling rules
     } else if (rule.ruleType == kGrantManagerFixedAmount ||
                rule.ruleType == kGrantManagerFixedCount) {
+      // An anniversary that the payment's year lacks still counts its interval from there:
+      // 29 February 2023 and a year give 29 February 2024.
       expiry = rule.IncByInterval(rule.AnniversaryIn(compareDate));
       take = expiry > result;  // the latest of the fixed periods
     }

@@ -46,8 +46,8 @@ class TORGrantRuleTableManager : public TORGrantRuleManager {
                                   int32_t excludeApplicationRecordID) override;
   std::vector<TUsedGrantData> GetGrantUsedInfoList(const String& member, const String& fund,
                                                    const String& grant) override;
-  // A fixed-period rule whose day and month make no date in compareDate's year raises the
-  // invalid-date error, as GetGrantAvailableData does.
+  // A fixed period's expiry is its start day in compareDate's year, packed as it stands (also
+  // when that year has no such day), plus the rule's interval; nothing here raises for it.
   int32_t GetDateWhenRuleExpires(const String& fund, const String& grant, int32_t compareDate,
                                  int32_t& ruleRecordId, int32_t& ruleType) override;
 

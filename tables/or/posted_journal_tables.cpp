@@ -162,9 +162,12 @@ uint32_t TTableORPostedJournalHead::PaidToUnionDate() {
     return PaidToUnionByBankLink();
   }
   // The field is a convenience of the list: a failed look-up leaves it empty, and the trace
-  // keeps the failure with the journal's batch number.
+  // keeps the failure with the journal's batch number. A payment file laid out otherwise is no
+  // failed look-up: every journal would show no date, so its error goes to the caller.
   try {
     return PaidToUnionByPaymentHead();
+  } catch (const EIndexLayoutError&) {
+    throw;
   } catch (const Exception& error) {
     TracePaidToUnionFailure(Obj()->BatchId()->GetAsInteger(), error.Message());
   } catch (const std::exception& error) {

@@ -491,9 +491,10 @@ TEST_F(DuesJournalPostedLine, ASavedLineBringsTheMemberRegisterUpToDateInBothCom
   }
 }
 
-// A career of two periods at the employer, the later at a lower percentage: the saved line adds
-// its own period and leaves both.
-TEST_F(DuesJournalPostedLine, ASavedLineKeepsAnEarlierPeriodAtAHigherPercentage) {
+// A career of two adjoining periods at the employer, the later at a lower percentage: the saved
+// line adds its own period, and the two join into the earlier one with every month of both, as
+// they would with the later one's percentage higher.
+TEST_F(DuesJournalPostedLine, ASavedLineJoinsAnEarlierPeriodAtAHigherPercentageWithTheNext) {
   Member(false);
   const struct {
     uint32_t from, to;
@@ -513,8 +514,7 @@ TEST_F(DuesJournalPostedLine, ASavedLineKeepsAnEarlierPeriodAtAHigherPercentage)
   OpenJournal({});
   Save({});
   EXPECT_EQ(RegisterOf(*database).careers,
-            "1203453389 C1 11 F1 100 2024-01-01 2024-03-31; "
-            "1203453389 C1 11 F1 50 2024-04-01 2024-06-30; "
+            "1203453389 C1 11 F1 100 2024-01-01 2024-06-30; "
             "1203453389 C1 11 F1 100 2024-09-01 open");
 }
 

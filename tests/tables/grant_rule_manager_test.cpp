@@ -433,6 +433,18 @@ TEST_F(GrantRuleManager, WhatAMemberMayStillBeGrantedUnderTheGrantsRules) {
        AmountLeft(3000, 100000),
        Monthly(u"F9", Day(2024, 1, 1), Day(2024, 5, 1), 300),
        Accumulated{3000, 2000, 5000, 98000}},
+      {"a grant paid on a month's step day is deducted once",
+       {RightOf(1000, 5000)},
+       {Paid(Day(2024, 6, 1), 2000)},
+       AmountLeft(3000, 100000),
+       Monthly(u"F9", Day(2024, 1, 1), Day(2024, 5, 1), 300),
+       Accumulated{3000, 2000, 5000, 98000}},
+      {"a grant paid on the first month's first day is deducted in the first month, once",
+       {RightOf(1000, 5000)},
+       {Paid(Day(2024, 1, 1), 2000)},
+       AmountLeft(4000, 100000),
+       Monthly(u"F9", Day(2024, 1, 1), Day(2024, 5, 1), 300),
+       Accumulated{4000, 2000, 5000, 98000}},
       {"the right grows again by a month's rate after the deduction",
        {RightOf(1000, 5000)},
        {Paid(Day(2024, 6, 5), 2000)},
@@ -658,23 +670,39 @@ TEST_F(GrantRuleManager, TheDatabaseHandsOutTheAccumulatedRightsTable) {
   EXPECT_TRUE(tables::ORGrantRuleAccumulatedRightTable(*database).Active());
 }
 
-TEST_F(GrantRuleManager, AFixedPeriodFrom29FebruaryExpiresOnlyInALeapYear) {
+// The expiry counts the rule's year from 29 February of the payment's year as the packed date
+// stands, whether or not that year has the day; the member's list of payments answers with it.
+TEST_F(GrantRuleManager, AFixedPeriodFrom29FebruaryExpiresAYearAfterThatDayOfThePaymentsYear) {
   const String grant = NextGrant();
   const int32_t id = AddRule(grant, {.ruleType = 2,
-                                     .ruleValue = 1,
+                                     .ruleValue = 1000,
                                      .intervalType = 2,
                                      .interval = 1,
                                      .dayFrom = 29,
                                      .monthFrom = 2});
+  Pin(kJudged, 0, 1);
   TORGrantRuleTableManager manager(*database);
-  int32_t ruleRecordId = 0, ruleType = 0;
-  EXPECT_EQ(manager.GetDateWhenRuleExpires(kFund, grant, Day(2024, 6, 1), ruleRecordId, ruleType),
-            Day(2025, 2, 29));
-  EXPECT_EQ(
-      ToUtf8(RaisedMessage([&] {
-        manager.GetDateWhenRuleExpires(kFund, grant, Day(2025, 6, 1), ruleRecordId, ruleType);
-      })),
-      ToUtf8(u"Grant rule with RecordID " + IntToStr(id) + u" has an invalid date information"));
+  const struct {
+    int32_t paid, expires;
+  } cases[] = {{Day(2023, 6, 1), Day(2024, 2, 29)},
+               {Day(2024, 6, 1), Day(2025, 2, 29)},
+               {Day(2025, 1, 10), Day(2026, 2, 29)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paid);
+    int32_t ruleRecordId = 0, ruleType = 0;
+    EXPECT_EQ(manager.GetDateWhenRuleExpires(kFund, grant, c.paid, ruleRecordId, ruleType),
+              c.expires);
+    EXPECT_EQ(ruleRecordId, id);
+    EXPECT_EQ(ruleType, 2);
+  }
+
+  AddApplication(grant, Paid(Day(2023, 6, 1), 100));
+  const std::vector<TUsedGrantData> list = manager.GetGrantUsedInfoList(kMember, u"", u"");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].RuleAvailableDate, Day(2024, 2, 29));
+  EXPECT_EQ(list[0].RuleRecordID, id);
+  // Judged on 15 June 2024 the period runs from 1 March 2024: the 2023 payment is outside it.
+  EXPECT_EQ(list[0].AvailableAmount, 1000);
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include "platform/trace.h"
 #include "support/field_values.h"
 #include "support/pinned_clock.h"
+#include "support/raised_message.h"
 #include "support/row_insert.h"
 #include "tables/ar/ar_trans_table.h"
 #include "tables/or/posted_journal_tables.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic::test {
 namespace {
@@ -268,6 +271,23 @@ TEST_F(PostedJournalHeads, AFailedPaymentLookUpOfAReportLeavesTheFieldEmptyAndIs
                         line.find(IntToStr(report)) != String::npos);
   }
   EXPECT_TRUE(traced);
+}
+
+// A member payment file whose index 3 is not the reference is no failed look-up: its error
+// reaches whoever reads the head, and nothing of it goes to the trace instead.
+TEST_F(PostedJournalHeads, APaymentFileWithAnotherIndexIsRefusedByName) {
+  sample::SampleTableDef other = sample::SampleTable(u"MEPPHEAD");
+  other.indexes[3].fields = {u"Customer"};
+  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"MEPPHEAD.DAT", other);
+  sample::WriteTableTab(installation.TableDefinitionFolder(), other);
+  const int32_t report = AddHead({5, u"4711"});
+  PostedHeadTraceCapture trace;
+  const String raised = RaisedMessage([&] { Shown(report); });
+  EXPECT_NE(raised.find(u"Index 3 of table \"MEPPHEAD.DAT\" is (Customer); this search reads it "
+                        u"as (JournalFixedSeqNumber)."),
+            String::npos)
+      << ToUtf8(raised);
+  for (const String& line : trace.lines) EXPECT_EQ(line.find(u"PaidToUnion"), String::npos);
 }
 
 TEST_F(PostedJournalHeads, AFailedSettlementReadLeavesTheReceivablesTableAsItWas) {
