@@ -18,6 +18,11 @@ String Total(const String& payable) {
                     u"</cbc:PayableAmount></cac:LegalMonetaryTotal>");
 }
 
+String SupplierNamed(const String& name) {
+  return u"<cac:AccountingSupplierParty><cac:Party><cac:PartyName><cbc:Name>" + name +
+         u"</cbc:Name></cac:PartyName></cac:Party></cac:AccountingSupplierParty>";
+}
+
 String Charge(const String& indicator) {
   return UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:AllowanceCharge><cbc:ChargeIndicator>" + indicator +
                     u"</cbc:ChargeIndicator></cac:AllowanceCharge>");
@@ -48,6 +53,30 @@ TEST(UblValues, ATextSplitByACommentOrCdataIsReadWhole) {
   const TBDOCAttachInfoList attachments = service.GetAttachmentsFromBDOC(xml, 0);
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0]->GetFileDataBytes(), "%PDF-1.4\n");
+}
+
+// A piece of blanks alone is as much the element's text as any other piece, wherever it lies.
+TEST(UblValues, EveryTextCdataAndBlankPieceIsPartOfTheValue) {
+  const struct {
+    const char16_t* written;
+    const char16_t* read;
+  } cases[] = {
+      {u"Jon<!--c--> <![CDATA[ehf.]]>", u"Jon ehf."},
+      {u"Jon<!--1--> <!--2-->ehf.", u"Jon ehf."},
+      {u"<![CDATA[Jon]]>\n<![CDATA[ehf.]]>", u"Jon\nehf."},
+      {u"<?pi x?> <![CDATA[Jon]]>", u" Jon"},
+      {u"  ", u"  "},
+  };
+  TBDocsService service;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.written));
+    const String written = c.written;
+    const String xml = UblInvoice(u"<cbc:ID>" + written + u"</cbc:ID>" + SupplierNamed(written));
+    const auto invoice = ReadUblInvoice(xml);
+    EXPECT_EQ(invoice->GetSupplierParty()->GetName(), c.read);
+    EXPECT_EQ(invoice->GetInvoiceId(), c.read);
+    EXPECT_EQ(service.GetDocumentReferenceNumber(xml), c.read);
+  }
 }
 
 TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
@@ -127,6 +156,23 @@ TEST(UblValues, TextThatIsNotWellFormedXmlIsRefused) {
        u"XML refused: the character U+FFFE or U+FFFF, which XML forbids at offset 3"},
       {"an ampersand that begins no reference", u"<a>Jón & Co</a>",
        u"XML refused: a '&' that begins no reference at offset 8"},
+      // What only a conforming parser sees.
+      {"text before the document element", u"R-1<a/>",
+       u"XML parse error at offset 3: not well-formed (invalid token)"},
+      {"text after the document element", u"<a/>\nR-1",
+       u"XML parse error at offset 5: junk after document element"},
+      {"a duplicated attribute", u"<a currencyID=\"ISK\" currencyID=\"EUR\">1</a>",
+       u"XML parse error at offset 20: duplicate attribute"},
+      {"a '<' in an attribute value", u"<a b=\"1<2\"/>",
+       u"XML parse error at offset 7: not well-formed (invalid token)"},
+      {"\"]]>\" in text", u"<a>x]]>y</a>",
+       u"XML parse error at offset 6: not well-formed (invalid token)"},
+      {"\"--\" in a comment", u"<a><!-- a -- b --></a>",
+       u"XML parse error at offset 12: not well-formed (invalid token)"},
+      {"an XML declaration after a comment", u"<!-- c --><?xml version=\"1.0\"?><a/>",
+       u"XML parse error at offset 10: XML or text declaration not at start of entity"},
+      {"an XML declaration after a blank line", u"\n<?xml version=\"1.0\"?><a/>",
+       u"XML parse error at offset 1: XML or text declaration not at start of entity"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
