@@ -99,7 +99,7 @@
 // Tax category (cac:TaxCategory): GetId  cbc:ID; GetPercent  cbc:Percent
 // Allowance or charge (cac:AllowanceCharge)
 //   GetChargeIndicator              cbc:ChargeIndicator is "true" or "1" ("false", "0" or
-//                                   absent: false; any other text is refused)
+//                                   absent: false; any other text, or none, is refused)
 //   GetReason                       cbc:AllowanceChargeReason
 //   GetMultiplierFactor             cbc:MultiplierFactorNumeric
 //   GetAmount                       cbc:Amount

@@ -104,16 +104,18 @@ int DigitsAt(std::string_view text, size_t at, size_t count) {
 }  // namespace
 
 double TUblElement::Number(const char* path, double absent) const {
-  const std::string text = TrimmedValue(Node(path));
-  if (text.empty()) return absent;
+  const pugi::xml_node node = Node(path);
+  if (!node) return absent;
+  const std::string text = TrimmedValue(node);
   const std::optional<double> number = XsDecimal(text);
   if (!number) RefuseValue(text, path, u"a number");
   return *number;
 }
 
 bool TUblElement::Flag(const char* path) const {
-  const std::string text = TrimmedValue(Node(path));
-  if (text.empty()) return false;
+  const pugi::xml_node node = Node(path);
+  if (!node) return false;
+  const std::string text = TrimmedValue(node);
   const std::optional<bool> flag = XsBoolean(text);
   if (!flag) RefuseValue(text, path, u"a boolean (true, false, 1 or 0)");
   return *flag;

@@ -39,13 +39,13 @@ class TUblElement {
   pugi::xml_node Nth(const char* path, int32_t index) const;
   int32_t Count(const char* path) const;
 
-  String Text(const char* path) const;  // its text and CDATA joined; empty when absent
+  String Text(const char* path) const;  // its text pieces joined (UblText); empty when absent
   String Attribute(const char* path, const char* name) const;
-  // An xs:decimal, whatever the locale; absent or empty gives absent. Throws
-  // EXmlDocumentError, naming the element, for a text that is not one.
+  // An xs:decimal, whatever the locale; an absent element gives absent. Throws
+  // EXmlDocumentError, naming the element, for a text that is not one (an empty text is not).
   double Number(const char* path, double absent = 0) const;
-  // An xs:boolean; absent or empty gives false. Throws EXmlDocumentError, naming the element,
-  // for a text that is not one.
+  // An xs:boolean; an absent element gives false. Throws EXmlDocumentError, naming the
+  // element, for a text that is not one (an empty text is not).
   bool Flag(const char* path) const;
   // A yyyy-mm-dd date as the text of its Unix seconds at 00:00 UTC; absent gives absent. A zone
   // after the date is passed over. Throws EXmlDocumentError for a text that is not such a date.

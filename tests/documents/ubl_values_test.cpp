@@ -2,6 +2,7 @@
 // indicators by the lexical rules of xs:decimal and xs:boolean, and only from well-formed XML.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <pugixml.hpp>
 
 #include "documents/edoc/bdocs_service.h"
@@ -84,13 +85,7 @@ TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
     const char16_t* text;
     double value;
   } read[] = {
-      {u"+1656.25", 1656.25},
-      {u" -0.5\n", -0.5},
-      {u"5.", 5},
-      {u".5", 0.5},
-      {u"007", 7},
-      {u"", 0},
-      {u"  ", 0},
+      {u"+1656.25", 1656.25}, {u" -0.5\n", -0.5}, {u"5.", 5}, {u".5", 0.5}, {u"007", 7},
   };
   for (const auto& c : read) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -105,27 +100,95 @@ TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
     EXPECT_EQ(RaisedMessage([&] { total->GetAmount(); }),
               u"UBL value \"" + String(text) + u"\" of cbc:PayableAmount is not a number");
   }
+  // An amount given empty is no amount of 0: the schema refuses it as it refuses "NaN".
+  for (const String& xml : {Total(u""), Total(u"  \n"),
+                            UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount "
+                                       u"currencyID=\"ISK\"/></cac:LegalMonetaryTotal>")}) {
+    SCOPED_TRACE(ToUtf8(xml));
+    const auto total = ReadUblInvoice(xml)->GetMonetaryTotal();
+    EXPECT_EQ(RaisedMessage([&] { total->GetAmount(); }),
+              u"UBL value \"\" of cbc:PayableAmount is not a number");
+  }
+  // An element left out keeps its default.
+  const auto total = ReadUblInvoice(UblInvoice(u"<cac:LegalMonetaryTotal/>"))->GetMonetaryTotal();
+  EXPECT_EQ(total->GetAmount(), 0);
+}
+
+TEST(UblValues, AnEmptyQuantityOrRateIsRefusedAndAnAbsentOneKeepsItsDefault) {
+  const auto line = [](const String& body) {
+    return UblInvoice(u"<cac:InvoiceLine><cbc:ID>1</cbc:ID>" + body + u"</cac:InvoiceLine>");
+  };
+  const auto firstLine = [](const String& xml) { return ReadUblInvoice(xml)->GetInvoiceLine(0); };
+  const struct {
+    const char* name;
+    String empty, absent;
+    std::function<double(const String&)> read;
+    double absentValue;
+    const char16_t* path;
+  } cases[] = {
+      {"a line's quantity", line(u"<cbc:InvoicedQuantity unitCode=\"C62\"></cbc:InvoicedQuantity>"),
+       line(u""), [&](const String& xml) { return firstLine(xml)->GetInvoicedQuantity(); }, 0,
+       u"cbc:InvoicedQuantity"},
+      {"an item's tax rate",
+       line(u"<cac:Item><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent/>"
+            u"</cac:ClassifiedTaxCategory></cac:Item>"),
+       line(u"<cac:Item><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID>"
+            u"</cac:ClassifiedTaxCategory></cac:Item>"),
+       [&](const String& xml) { return firstLine(xml)->GetTaxPercent(); }, -1,
+       u"cac:ClassifiedTaxCategory/cbc:Percent"},
+      {"an allowance's multiplier",
+       line(u"<cac:AllowanceCharge><cbc:MultiplierFactorNumeric> </cbc:MultiplierFactorNumeric>"
+            u"</cac:AllowanceCharge>"),
+       line(u"<cac:AllowanceCharge/>"),
+       [&](const String& xml) {
+         return firstLine(xml)->GetAllowanceCharge(0)->GetMultiplierFactor();
+       },
+       0, u"cbc:MultiplierFactorNumeric"},
+      {"an order line's quantity",
+       UblDocument(u"Order",
+                   u"<cac:OrderLine><cac:LineItem><cbc:Quantity/></cac:LineItem>"
+                   u"</cac:OrderLine>"),
+       UblDocument(u"Order", u"<cac:OrderLine><cac:LineItem/></cac:OrderLine>"),
+       [](const String& xml) { return ReadUblOrder(xml)->GetLine(0)->GetQuantity(); }, 0,
+       u"cac:LineItem/cbc:Quantity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RaisedMessage([&] { c.read(c.empty); }),
+              u"UBL value \"\" of " + String(c.path) + u" is not a number");
+    EXPECT_EQ(c.read(c.absent), c.absentValue);
+  }
 }
 
 TEST(UblValues, IndicatorsAreBooleansAsXmlSchemaWritesThem) {
   const struct {
     const char16_t* text;
     bool charge;
-  } read[] = {{u"true", true}, {u"1", true},     {u" true\n", true}, {u"false", false},
-              {u"0", false},   {u"\t0 ", false}, {u"", false}};
+  } read[] = {{u"true", true},   {u"1", true},  {u" true\n", true},
+              {u"false", false}, {u"0", false}, {u"\t0 ", false}};
   for (const auto& c : read) {
     SCOPED_TRACE(ToUtf8(c.text));
     EXPECT_EQ(ReadUblInvoice(Charge(c.text))->GetAllowanceCharge(0)->GetChargeIndicator(),
               c.charge);
   }
-  // "TRUE" read as false would turn a charge into an allowance.
-  for (const char16_t* text : {u"TRUE", u"True", u"yes", u"2", u"01", u"t r u e"}) {
+  // "TRUE" or an empty indicator read as false would turn a charge into an allowance.
+  for (const char16_t* text : {u"TRUE", u"True", u"yes", u"2", u"01", u"t r u e", u""}) {
     SCOPED_TRACE(ToUtf8(text));
     const auto charge = ReadUblInvoice(Charge(text))->GetAllowanceCharge(0);
     EXPECT_EQ(RaisedMessage([&] { charge->GetChargeIndicator(); }),
               u"UBL value \"" + String(text) +
                   u"\" of cbc:ChargeIndicator is not a boolean (true, false, 1 or 0)");
   }
+  const auto selfClosed =
+      ReadUblInvoice(
+          UblInvoice(u"<cac:AllowanceCharge><cbc:ChargeIndicator/></cac:AllowanceCharge>"))
+          ->GetAllowanceCharge(0);
+  EXPECT_EQ(RaisedMessage([&] { selfClosed->GetChargeIndicator(); }),
+            u"UBL value \"\" of cbc:ChargeIndicator is not a boolean (true, false, 1 or 0)");
+  // An element left out keeps its default.
+  EXPECT_FALSE(ReadUblInvoice(UblInvoice(u"<cac:AllowanceCharge/>"))
+                   ->GetAllowanceCharge(0)
+                   ->GetChargeIndicator());
 }
 
 TEST(UblValues, TextThatIsNotWellFormedXmlIsRefused) {
