@@ -2,12 +2,17 @@
 // do (the count and the i-th line on every turn, then what each line is checked for). The time
 // should grow with the number of lines, not with its square: 40,000 lines make about 50 MB.
 #include <benchmark/benchmark.h>
+#include <expat.h>
 
+#include <cstdint>
 #include <pugixml.hpp>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "documents/edoc/ubl_namespaces.h"
 #include "documents/edoc/ubl_reader.h"
+#include "documents/edoc/xml_well_formed.h"
 #include "platform/text.h"
 
 namespace brennic {
@@ -79,7 +84,7 @@ void BM_ReadInvoiceAndWalkLines(benchmark::State& state) {
   }
   state.counters["lines"] = lines;
   state.counters["MB"] = static_cast<double>(utf8.size()) / 1e6;
-  state.SetLabel("pugixml " + std::to_string(PUGIXML_VERSION));
+  state.SetLabel("pugixml " + std::to_string(PUGIXML_VERSION) + ", " + XML_ExpatVersion());
 }
 BENCHMARK(BM_ReadInvoiceAndWalkLines)
     ->Arg(10000)
@@ -87,6 +92,88 @@ BENCHMARK(BM_ReadInvoiceAndWalkLines)
     ->Arg(40000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The passes of the read on the same 40,000 lines, one at a time: our tree as it was built
+// before (blank pieces dropped) and as it is built now (blank pieces kept), the conforming
+// parser's check that the reader makes, and a tree the conforming parser would build in our
+// tree's place (names kept once, each element's attributes and text copied out of its events).
+// The check and our tree together cost less than that tree alone.
+size_t PugiPass(const std::string& utf8, unsigned options) {
+  pugi::xml_document document;
+  return document.load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8) ? 1 : 0;
+}
+
+struct TEventTree {
+  struct TNode {
+    int32_t name;
+    int32_t parent;
+    size_t firstAttribute, attributeCount;
+    std::string text;
+  };
+  std::unordered_map<std::string, int32_t> names;
+  std::vector<TNode> nodes;
+  std::vector<std::string> attributes;
+  std::vector<int32_t> open;
+
+  static void XMLCALL Start(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& tree = *static_cast<TEventTree*>(data);
+    const auto named = tree.names.emplace(name, static_cast<int32_t>(tree.names.size())).first;
+    const size_t first = tree.attributes.size();
+    for (const XML_Char** a = attributes; *a; ++a) tree.attributes.emplace_back(*a);
+    tree.nodes.push_back({named->second,
+                          tree.open.empty() ? -1 : tree.open.back(),
+                          first,
+                          (tree.attributes.size() - first) / 2,
+                          {}});
+    tree.open.push_back(static_cast<int32_t>(tree.nodes.size() - 1));
+  }
+  static void XMLCALL End(void* data, const XML_Char*) {
+    static_cast<TEventTree*>(data)->open.pop_back();
+  }
+  static void XMLCALL Text(void* data, const XML_Char* text, int length) {
+    auto& tree = *static_cast<TEventTree*>(data);
+    tree.nodes[static_cast<size_t>(tree.open.back())].text.append(text,
+                                                                  static_cast<size_t>(length));
+  }
+};
+
+size_t EventTreePass(const std::string& utf8) {
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  TEventTree tree;
+  XML_SetUserData(parser, &tree);
+  XML_SetElementHandler(parser, TEventTree::Start, TEventTree::End);
+  XML_SetCharacterDataHandler(parser, TEventTree::Text);
+  const bool parsed =
+      XML_Parse(parser, utf8.data(), static_cast<int>(utf8.size()), XML_TRUE) == XML_STATUS_OK;
+  XML_ParserFree(parser);
+  return parsed ? tree.nodes.size() : 0;
+}
+
+void BM_ReadPasses(benchmark::State& state) {
+  const std::string utf8 = Invoice(40000);
+  const char* const labels[] = {"our tree, blank pieces dropped", "our tree, blank pieces kept",
+                                "the conforming parser's check",
+                                "a tree of the conforming parser's events"};
+  const auto pass = static_cast<size_t>(state.range(0));
+  for (auto _ : state) {
+    switch (pass) {
+      case 0:
+        benchmark::DoNotOptimize(PugiPass(utf8, pugi::parse_default));
+        break;
+      case 1:
+        benchmark::DoNotOptimize(PugiPass(utf8, pugi::parse_default | pugi::parse_ws_pcdata));
+        break;
+      case 2:
+        CheckWellFormedXml(utf8);
+        break;
+      default:
+        benchmark::DoNotOptimize(EventTreePass(utf8));
+        break;
+    }
+  }
+  state.SetLabel(labels[pass]);
+}
+BENCHMARK(BM_ReadPasses)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A document that validates against the schema and costs a reader that looks a prefix up among
 // all the declarations in scope: as many unused declarations on the document element as notes.

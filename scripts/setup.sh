@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ lld pkg-config ccache
   libsqlite3-dev zlib1g-dev libpcre2-dev libssl-dev nlohmann-json3-dev
-  libpugixml-dev libzip-dev uuid-dev libmimalloc-dev
+  libpugixml-dev libexpat1-dev libzip-dev uuid-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpq-dev postgresql-15
   clang-format python3

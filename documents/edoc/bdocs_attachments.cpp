@@ -1,12 +1,13 @@
-// The walkers over a document's XML, its elements named by namespace as the reader names them
-// (ubl_names.h): attachments, whether there are any, and the document's number.
+// The walkers over a document's XML, through the tree the reader reads (ubl_tree.h): the text
+// it refuses they refuse with the same message, and a value reads as the reader reads it.
+// Attachments, whether there are any, and the document's number.
 #include <cstring>
 #include <pugixml.hpp>
 
 #include "documents/edoc/attached_data.h"
 #include "documents/edoc/bdocs_service.h"
 #include "documents/edoc/ubl_names.h"
-#include "platform/exception.h"
+#include "documents/edoc/ubl_tree.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -84,11 +85,10 @@ AnsiStr TBDOCAttachInfo::GetFileDataBytes() const { return DecodeAttachedData(Fi
 
 TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoiceXml, int32_t) {
   if (theInvoiceXml.empty()) return {};
-  pugi::xml_document document;
-  ParseUblXml(theInvoiceXml, document);
+  const TUblTreePtr tree = LoadAnyUblTree(theInvoiceXml);
   TReferenceWalk walk;
   for (const pugi::xml_node reference :
-       document.document_element().children("cac:AdditionalDocumentReference")) {
+       tree->Document.document_element().children("cac:AdditionalDocumentReference")) {
     ++walk.Counter;
     for (const pugi::xml_node child : reference.children()) {
       if (Named(child, "cbc:ID")) walk.Id = TextOf(child);
@@ -101,10 +101,9 @@ TBDOCAttachInfoList TBDocsService::GetAttachmentsFromBDOC(const String& theInvoi
 
 bool TBDocsService::HasAttachmentsInBDOC(const String& theInvoiceXml) {
   if (theInvoiceXml.empty()) return false;
-  pugi::xml_document document;
-  ParseUblXml(theInvoiceXml, document);
+  const TUblTreePtr tree = LoadAnyUblTree(theInvoiceXml);
   for (const pugi::xml_node reference :
-       document.document_element().children("cac:AdditionalDocumentReference")) {
+       tree->Document.document_element().children("cac:AdditionalDocumentReference")) {
     if (reference.child("cac:Attachment")) return true;
   }
   return false;
@@ -112,16 +111,8 @@ bool TBDocsService::HasAttachmentsInBDOC(const String& theInvoiceXml) {
 
 String TBDocsService::GetDocumentReferenceNumber(const String& theXmlStr) {
   if (theXmlStr.empty()) return String();
-  pugi::xml_document document;
-  ParseUblXml(theXmlStr, document);
-  const pugi::xml_node id = document.document_element().child("cbc:ID");
-  if (!id) return String();
-  // An element with elements inside has no value of its own.
-  if (id.find_child(
-          [](const pugi::xml_node child) { return child.type() == pugi::node_element; })) {
-    throw Exception(u"Error: no invoice id value in xml");
-  }
-  return TextOf(id);
+  // The value of an element is its text whatever else it holds, as the reader's document id.
+  return TextOf(LoadAnyUblTree(theXmlStr)->Document.document_element().child("cbc:ID"));
 }
 
 }  // namespace brennic

@@ -7,6 +7,7 @@
 #include "documents/edoc/attached_data.h"
 #include "documents/edoc/bdocs_service.h"
 #include "documents/edoc/ubl_names.h"
+#include "documents/edoc/ubl_tree.h"
 #include "foundation/file_helpers.h"
 #include "foundation/path_parts.h"
 #include "foundation/random_texts.h"
@@ -64,9 +65,8 @@ String TBDocsService::MakeAttachmentFolder(const String& sub, const String& fail
 }
 
 String TBDocsService::ExtractEmbeddedDoc(const String& theInvoiceXml, const String& theVendorId) {
-  pugi::xml_document document;
-  ParseUblXml(theInvoiceXml, document);
-  const pugi::xml_node binary = FirstEmbeddedDocument(document);
+  const TUblTreePtr tree = LoadAnyUblTree(theInvoiceXml);
+  const pugi::xml_node binary = FirstEmbeddedDocument(tree->Document);
   if (!binary) return String();
   const String name = AttachmentFileName(binary);
   const AnsiStr bytes = DecodeAttachedData(UblText(binary));

@@ -49,8 +49,10 @@ class EBDocsException : public Exception {
 };
 
 // The conversions throw Exception "Villa í <operation>: <the reader's text>"; the XML walkers
-// throw EXmlDocumentError (safe_xml.h) for text they refuse. The walkers find elements by
-// namespace and local name as the reader does, whatever prefixes the sender chose.
+// throw EXmlDocumentError (safe_xml.h) for text they refuse. The walkers read an invoice, a
+// credit note or an order through the tree the reader reads (ubl_tree.h): they refuse what the
+// reader refuses, with its message, find elements by namespace and local name whatever
+// prefixes the sender chose, and read a value as the reader reads it.
 class IBDocsService {
  public:
   virtual ~IBDocsService() = default;
@@ -76,6 +78,8 @@ class IBDocsService {
   // the supplier's folder.
   virtual std::vector<String> GetExternalDocReference(
       const TDocPart<IvqBDocsInvoice>& theInvoice) = 0;
+  // The value of the document element's first cbc:ID, as the reader reads the document's id;
+  // empty for an empty text or a document without one.
   virtual String GetDocumentReferenceNumber(const String& theXmlStr) = 0;
 };
 

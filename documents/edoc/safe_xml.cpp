@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "documents/edoc/xml_references.h"
+#include "documents/edoc/xml_well_formed.h"
 #include "platform/numbers.h"
 
 namespace brennic {
@@ -64,15 +65,23 @@ void ParseSafeXml(const String& text, pugi::xml_document& document) {
                             IntToStr(static_cast<int64_t>(kMaxXmlTextBytes)) + u" allowed");
   }
   const std::string utf8 = ToUtf8(text);
-  // parse_doctype keeps the DOCTYPE as a node so that it can be seen and refused.
+  // parse_doctype keeps the DOCTYPE as a node so that it can be seen and refused; parse_ws_pcdata
+  // keeps a text of blanks alone, which is as much the element's text as any other.
   const pugi::xml_parse_result parsed = document.load_buffer(
-      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+      utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata,
+      pugi::encoding_utf8);
   if (!parsed) {
     document.reset();
     throw EXmlDocumentError(u"XML parse error at offset " + IntToStr(parsed.offset) + u": " +
                             FromUtf8(parsed.description()));
   }
   RefuseWhatTheParserLetThrough(utf8, document);
+  try {
+    CheckWellFormedXml(utf8);
+  } catch (...) {
+    document.reset();
+    throw;
+  }
 }
 
 }  // namespace brennic

@@ -2,7 +2,8 @@
 // so that no DTD is read and no entity other than the predefined and numeric references is
 // expanded (the parser reads no file and no network). What is not well-formed XML but the parser
 // would read (a second document element, an undeclared entity, a character XML forbids) is
-// refused as well.
+// refused as well, and the tree is kept only when a conforming XML 1.0 parser finds the text
+// well-formed. Every piece of text is kept, blanks alone too.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +28,9 @@ class EXmlDocumentError : public Exception {
 
 // Throws EXmlDocumentError: "XML parse error at offset N: ..." for malformed text, "XML refused:
 // ..." for a DOCTYPE, a second document element, an undeclared entity, a reference to or a raw
-// character XML forbids (each with its offset) or a text over kMaxXmlTextBytes. document is left
-// empty when it throws.
+// character XML forbids (each with its offset) or a text over kMaxXmlTextBytes, and "XML parse
+// error at offset N: ..." for any other text that is not well-formed XML 1.0 (xml_well_formed.h).
+// document is left empty when it throws.
 void ParseSafeXml(const String& text, pugi::xml_document& document);
 
 }  // namespace brennic

@@ -6,6 +6,7 @@
 
 #include "documents/edoc/safe_xml.h"
 #include "documents/edoc/ubl_namespaces.h"
+#include "platform/numbers.h"
 
 namespace brennic {
 namespace {
@@ -23,7 +24,17 @@ constexpr struct {
     {"Order-2", "ord"},
 };
 
+// What an element's name tells of its namespace.
+enum class TNamed {
+  kOurs,        // one of the namespaces above
+  kOther,       // another namespace
+  kNone,        // no namespace: no default namespace is declared, or it is undeclared
+  kUndeclared,  // a prefix that no declaration binds (or one "declared" empty, which XML forbids)
+};
+
+// nullptr for the empty text, which is no namespace.
 const char* NamespaceOf(std::string_view uri) {
+  if (uri.empty()) return nullptr;
   if (!uri.starts_with(kUblSchemaNamespace)) return "-";
   uri.remove_prefix(kUblSchemaNamespace.size());
   for (const auto& known : kNamespaces) {
@@ -57,9 +68,16 @@ class TNamespaceScope {
     fMarks.pop_back();
   }
 
-  const char* NamespaceOfPrefix(std::string_view prefix) const {
+  // ns is set to the name of the namespace, "-" for any but ours.
+  TNamed NamespaceOfPrefix(std::string_view prefix, const char*& ns) const {
     const auto found = fBindings.find(prefix);
-    return found == fBindings.end() || found->second.empty() ? "-" : found->second.back();
+    ns = found == fBindings.end() || found->second.empty() ? nullptr : found->second.back();
+    if (ns == nullptr) {
+      ns = "-";
+      if (prefix == "xml") return TNamed::kOther;  // bound by XML itself
+      return prefix.empty() ? TNamed::kNone : TNamed::kUndeclared;
+    }
+    return *ns == '-' ? TNamed::kOther : TNamed::kOurs;
   }
 
  private:
@@ -68,45 +86,100 @@ class TNamespaceScope {
   std::vector<size_t> fMarks;                      // fPushed's size as each open element began
 };
 
-void Rename(pugi::xml_node element, const TNamespaceScope& scope, std::string& name) {
+// undeclared is given the name as written when its prefix is undeclared.
+TNamed Rename(pugi::xml_node element, const TNamespaceScope& scope, std::string& name,
+              std::string& undeclared) {
   const std::string_view written = element.name();
   const size_t colon = written.find(':');
   const std::string_view prefix = colon == std::string_view::npos ? "" : written.substr(0, colon);
-  name = scope.NamespaceOfPrefix(prefix);
+  const char* ns = nullptr;
+  const TNamed named = scope.NamespaceOfPrefix(prefix, ns);
+  if (named == TNamed::kUndeclared) undeclared = written;
+  name = ns;
   name += ':';
   name += colon == std::string_view::npos ? written : written.substr(colon + 1);
   element.set_name(name.c_str());
+  return named;
 }
 
-// Walks the tree without recursion: a document may nest deeper than the stack allows.
-void NameByNamespace(pugi::xml_document& document) {
+// The names of the element's ancestors below the document element, without their namespaces,
+// each followed by "/".
+std::string AncestorPath(pugi::xml_node element) {
+  std::string path;
+  for (pugi::xml_node parent = element.parent(); parent.parent().type() == pugi::node_element;
+       parent = parent.parent()) {
+    const std::string_view name = parent.name();
+    path.insert(0, std::string(name.substr(name.find(':') + 1)) + "/");
+  }
+  return path;
+}
+
+// Below the document element every element is a component of UBL's, or an extension's content,
+// which belongs to other schemas but must name its namespace too.
+String NamingFault(pugi::xml_node element, TNamed named, std::string_view written, bool extension) {
+  const std::string_view name = element.name();
+  const bool component =
+      name.starts_with("cac:") || name.starts_with("cbc:") || name.starts_with("ext:");
+  if (named == TNamed::kUndeclared) {
+    const std::string prefix(written.substr(0, written.find(':')));
+    return u"XML refused: the element \"" + FromUtf8(AncestorPath(element)) + FromUtf8(written) +
+           u"\" has the prefix \"" + FromUtf8(prefix) +
+           u"\", which no namespace declaration binds, at offset " +
+           IntToStr(static_cast<int64_t>(element.offset_debug()));
+  }
+  if (named == TNamed::kNone || (!extension && !component)) {
+    return u"UBL refused: the element \"" + FromUtf8(AncestorPath(element)) +
+           FromUtf8(name.substr(name.find(':') + 1)) +
+           u"\" of the document lies in no UBL namespace (its basic components belong to " +
+           FromUtf8(kUblSchemaNamespace) + u"CommonBasicComponents-2)";
+  }
+  return String();
+}
+
+// Walks the tree without recursion: a document may nest deeper than the stack allows. Stops at
+// the first fault.
+String NameByNamespace(pugi::xml_document& document) {
   TNamespaceScope scope;
   std::string name;
+  std::string undeclared;
+  int depth = 0;      // the document element's is 1
+  int extension = 0;  // the depth of the extension content the walk is in; 0 outside
+  const auto leave = [&] {
+    scope.Leave();
+    if (extension == depth) extension = 0;
+    --depth;
+  };
   pugi::xml_node node = document.first_child();
   while (node) {
-    const bool element = node.type() == pugi::node_element;
-    if (element) {
+    if (node.type() == pugi::node_element) {
+      ++depth;
       scope.Enter(node);
-      Rename(node, scope, name);
+      const TNamed named = Rename(node, scope, name, undeclared);
+      if (depth > 1) {
+        String fault = NamingFault(node, named, undeclared, extension != 0);
+        if (!fault.empty()) return fault;
+      }
+      if (extension == 0 && name == "ext:ExtensionContent") extension = depth;
       if (node.first_child()) {
         node = node.first_child();
         continue;
       }
-      scope.Leave();
+      leave();
     }
     while (node && !node.next_sibling()) {
       node = node.parent();
-      if (node.type() == pugi::node_element) scope.Leave();
+      if (node.type() == pugi::node_element) leave();
     }
     node = node.next_sibling();
   }
+  return String();
 }
 
 }  // namespace
 
-void ParseUblXml(const String& xml, pugi::xml_document& document) {
+String ParseUblXml(const String& xml, pugi::xml_document& document) {
   ParseSafeXml(xml, document);
-  NameByNamespace(document);
+  return NameByNamespace(document);
 }
 
 std::string UblText(pugi::xml_node node) {

@@ -16,10 +16,15 @@ namespace brennic {
 
 // Parses as ParseSafeXml does (and throws as it does), then names the elements as above. Time
 // and memory grow with the size of the text: a prefix is found in constant time whatever the
-// number of declarations in scope.
-void ParseUblXml(const String& xml, pugi::xml_document& document);
+// number of declarations in scope. Returns why the document is no UBL document, empty when
+// nothing is found: the first element below the document element, in document order, whose
+// prefix no declaration binds, that lies in no namespace, or that lies in none of the component
+// namespaces outside an extension's content (ext:ExtensionContent holds other schemas'
+// elements). The message names the element by its path below the document element; the caller
+// raises it once it has judged the document element.
+[[nodiscard]] String ParseUblXml(const String& xml, pugi::xml_document& document);
 
-// The value of an element: its text and CDATA children joined in document order (a comment
+// The value of an element: its text, CDATA and blank pieces joined in document order (a comment
 // between them is passed over); empty for a null node. UTF-8.
 std::string UblText(pugi::xml_node node);
 

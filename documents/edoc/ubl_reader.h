@@ -1,13 +1,17 @@
 // Our reader of UBL 2.1 invoices, credit notes and orders. Elements are found by namespace (any
-// prefix, or a default namespace); a document element of another kind, or one with a child in no
-// UBL namespace, is refused. Each reader throws EXmlDocumentError (safe_xml.h) for a text it
+// prefix, or a default namespace); text that is not well-formed XML, a document element of
+// another kind, and an element at any depth under a prefix no declaration binds, in no
+// namespace, or outside an extension's content in none of UBL's component namespaces, are
+// refused (ubl_names.h). Each reader throws EXmlDocumentError (safe_xml.h) for a text it
 // refuses, and nothing is kept then.
 //
 // Where each getter reads. Paths start at the object's own element; "@x" is an attribute. When
 // the element is absent: texts are empty, amounts and counts 0, dates "0", objects null, unless
 // the row says otherwise. Dates yyyy-mm-dd become the Unix seconds of 00:00 UTC. Amounts,
-// quantities and percents are xs:decimal ("+1656.25"; NaN, INF and exponents are refused), and
-// a value's text is its text and CDATA joined, whatever comments lie between them.
+// quantities and percents are xs:decimal ("+1656.25"; NaN, INF and exponents are refused); one
+// whose element is there but empty is refused as well, and only an absent one reads as the
+// absent value. A value's text is its text, CDATA and blank pieces joined, whatever comments lie
+// between them.
 //
 // Invoice (inv:Invoice) and credit note (crn:CreditNote)
 //   GetInvoiceId, GetCreditNoteId   cbc:ID
@@ -99,7 +103,7 @@
 // Tax category (cac:TaxCategory): GetId  cbc:ID; GetPercent  cbc:Percent
 // Allowance or charge (cac:AllowanceCharge)
 //   GetChargeIndicator              cbc:ChargeIndicator is "true" or "1" ("false", "0" or
-//                                   absent: false; any other text is refused)
+//                                   absent: false; any other text, or none, is refused)
 //   GetReason                       cbc:AllowanceChargeReason
 //   GetMultiplierFactor             cbc:MultiplierFactorNumeric
 //   GetAmount                       cbc:Amount

@@ -1,5 +1,6 @@
 #include "documents/edoc/ubl_tree.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -7,7 +8,6 @@
 #include "documents/edoc/safe_xml.h"
 #include "documents/edoc/ubl_lexical.h"
 #include "documents/edoc/ubl_names.h"
-#include "documents/edoc/ubl_namespaces.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 
@@ -16,32 +16,30 @@ namespace {
 
 String PathText(const char* path) { return FromUtf8(path); }
 
-// UBL puts nothing but its components and extensions right below the document element.
-void RefuseForeignComponents(const pugi::xml_node element) {
-  for (const pugi::xml_node child : element.children()) {
-    if (child.type() != pugi::node_element) continue;
-    const std::string_view name = child.name();
-    if (name.starts_with("cbc:") || name.starts_with("cac:") || name.starts_with("ext:")) continue;
-    throw EXmlDocumentError(
-        u"UBL refused: the element \"" + FromUtf8(name.substr(name.find(':') + 1)) +
-        u"\" of the document lies in no UBL namespace (its basic components belong to " +
-        FromUtf8(kUblSchemaNamespace) + u"CommonBasicComponents-2)");
-  }
-}
-
 }  // namespace
 
-TUblTreePtr LoadUblTree(const String& xml, const char* root, const char* kindText) {
+TUblTreePtr LoadUblTree(const String& xml, std::span<const char* const> roots,
+                        const char* kindText) {
   auto tree = std::make_shared<TUblTree>();
-  ParseUblXml(xml, tree->Document);
+  const String fault = ParseUblXml(xml, tree->Document);
   const pugi::xml_node element = tree->Document.document_element();
-  if (std::strcmp(element.name(), root) != 0) {
+  if (std::none_of(roots.begin(), roots.end(),
+                   [&](const char* root) { return std::strcmp(element.name(), root) == 0; })) {
     throw EXmlDocumentError(u"UBL refused: the document element is not " + FromUtf8(kindText) +
                             u" of UBL 2.1 (found \"" + FromUtf8(element.name()) +
                             u"\", with the namespace shown as its prefix)");
   }
-  RefuseForeignComponents(element);
+  if (!fault.empty()) throw EXmlDocumentError(fault);
   return tree;
+}
+
+TUblTreePtr LoadUblTree(const String& xml, const char* root, const char* kindText) {
+  return LoadUblTree(xml, std::span<const char* const>(&root, 1), kindText);
+}
+
+TUblTreePtr LoadAnyUblTree(const String& xml) {
+  static constexpr const char* kRoots[] = {"inv:Invoice", "crn:CreditNote", "ord:Order"};
+  return LoadUblTree(xml, kRoots, "an Invoice, a CreditNote or an Order");
 }
 
 pugi::xml_node TUblElement::Node(const char* path) const {
@@ -104,16 +102,18 @@ int DigitsAt(std::string_view text, size_t at, size_t count) {
 }  // namespace
 
 double TUblElement::Number(const char* path, double absent) const {
-  const std::string text = TrimmedValue(Node(path));
-  if (text.empty()) return absent;
+  const pugi::xml_node node = Node(path);
+  if (!node) return absent;
+  const std::string text = TrimmedValue(node);
   const std::optional<double> number = XsDecimal(text);
   if (!number) RefuseValue(text, path, u"a number");
   return *number;
 }
 
 bool TUblElement::Flag(const char* path) const {
-  const std::string text = TrimmedValue(Node(path));
-  if (text.empty()) return false;
+  const pugi::xml_node node = Node(path);
+  if (!node) return false;
+  const std::string text = TrimmedValue(node);
   const std::optional<bool> flag = XsBoolean(text);
   if (!flag) RefuseValue(text, path, u"a boolean (true, false, 1 or 0)");
   return *flag;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,11 +20,15 @@ struct TUblTree {
 };
 using TUblTreePtr = std::shared_ptr<const TUblTree>;
 
-// root is the name the document element must have ("inv:Invoice", ...). Throws
-// EXmlDocumentError as ParseSafeXml does, for a document element of another kind, and for a
-// child of it in no UBL namespace (a misspelled namespace would read as a document without an
-// ID or amounts).
+// roots are the names the document element may have ("inv:Invoice", ...), kindText what they
+// stand for ("an Invoice"). Throws EXmlDocumentError as ParseSafeXml does, for a document
+// element of another kind, and for an element the naming refuses (ParseUblXml: a misspelled
+// namespace would read as a document without an ID or amounts).
+TUblTreePtr LoadUblTree(const String& xml, std::span<const char* const> roots,
+                        const char* kindText);
 TUblTreePtr LoadUblTree(const String& xml, const char* root, const char* kindText);
+// An invoice, a credit note or an order: the tree the service's walkers read.
+TUblTreePtr LoadAnyUblTree(const String& xml);
 
 // An element of a tree; it keeps the tree alive. Paths are names joined by "/", relative to the
 // element; the empty path is the element itself. What a path finds is kept, so that a walk over
@@ -39,13 +44,13 @@ class TUblElement {
   pugi::xml_node Nth(const char* path, int32_t index) const;
   int32_t Count(const char* path) const;
 
-  String Text(const char* path) const;  // its text and CDATA joined; empty when absent
+  String Text(const char* path) const;  // its text pieces joined (UblText); empty when absent
   String Attribute(const char* path, const char* name) const;
-  // An xs:decimal, whatever the locale; absent or empty gives absent. Throws
-  // EXmlDocumentError, naming the element, for a text that is not one.
+  // An xs:decimal, whatever the locale; an absent element gives absent. Throws
+  // EXmlDocumentError, naming the element, for a text that is not one (an empty text is not).
   double Number(const char* path, double absent = 0) const;
-  // An xs:boolean; absent or empty gives false. Throws EXmlDocumentError, naming the element,
-  // for a text that is not one.
+  // An xs:boolean; an absent element gives false. Throws EXmlDocumentError, naming the
+  // element, for a text that is not one (an empty text is not).
   bool Flag(const char* path) const;
   // A yyyy-mm-dd date as the text of its Unix seconds at 00:00 UTC; absent gives absent. A zone
   // after the date is passed over. Throws EXmlDocumentError for a text that is not such a date.

@@ -93,21 +93,18 @@ TEST(BDocsAttachments, AnEmbeddedFileIsNamedByItsAttributeItsIdOrItsPlace) {
   }
 }
 
-TEST(BDocsAttachments, DocumentsWithoutReferencesOrPrefixesHaveNone) {
+TEST(BDocsAttachments, DocumentsWithoutReferencesAtTheTopHaveNone) {
   const String cases[] = {
       String(),
       Invoice(u""),
       Invoice(u"<cac:AdditionalDocumentReference/>"),
       Invoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
               u"<cac:Attachment/></cac:AdditionalDocumentReference>"),
-      // Below the top level, and in no UBL namespace.
+      // Below the top level.
       Invoice(
           u"<cac:Delivery><cac:AdditionalDocumentReference><cac:Attachment><cac:ExternalReference>"
           u"<cbc:URI>https://x.is</cbc:URI></cac:ExternalReference></cac:Attachment>"
           u"</cac:AdditionalDocumentReference></cac:Delivery>"),
-      u"<Invoice xmlns=\"urn:i\"><AdditionalDocumentReference><Attachment><ExternalReference>"
-      u"<URI>https://x.is</URI></ExternalReference></Attachment></AdditionalDocumentReference>"
-      u"</Invoice>",
   };
   for (const String& xml : cases) {
     SCOPED_TRACE(ToUtf8(xml));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "companydb/company_fixture.h"
@@ -17,6 +18,7 @@
 #include "platform/filesystem.h"
 #include "support/file_bytes.h"
 #include "support/raised_message.h"
+#include "support/temp_dir.h"
 #include "tools/sample/sample_ubl.h"
 
 namespace brennic::test {
@@ -281,22 +283,65 @@ TEST(BDocsWalkers, WhetherADocumentHasAttachmentsAndItsNumber) {
       {UblInvoice(u"<cac:AdditionalDocumentReference><cbc:ID>A</cbc:ID>"
                   u"</cac:AdditionalDocumentReference><cbc:ID>R-2</cbc:ID><cbc:ID>R-3</cbc:ID>"),
        false, u"R-2"},
-      // Elements of another namespace are not UBL's, whatever their names.
-      {u"<Invoice xmlns=\"urn:i\"><ID>R-4</ID><AdditionalDocumentReference><Attachment/>"
-       u"</AdditionalDocumentReference></Invoice>",
-       false, u""},
+      {UblDocument(u"CreditNote", u"<cbc:ID>K-1</cbc:ID>" + External(u"https://a.is")), true,
+       u"K-1"},
+      {UblDocument(u"Order", u"<cbc:ID>P-1</cbc:ID>"), false, u"P-1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.xml));
     EXPECT_EQ(service.HasAttachmentsInBDOC(c.xml), c.hasAttachments);
     EXPECT_EQ(service.GetDocumentReferenceNumber(c.xml), c.number);
   }
-  EXPECT_EQ(RaisedMessage([&] {
-              service.GetDocumentReferenceNumber(UblInvoice(u"<cbc:ID><cbc:X/></cbc:ID>"));
-            }),
-            u"Error: no invoice id value in xml");
   EXPECT_THROW(service.HasAttachmentsInBDOC(kDoctype), EXmlDocumentError);
   EXPECT_THROW(service.GetAttachmentsFromBDOC(kDoctype, 0), EXmlDocumentError);
+}
+
+// One answer for one document: what the reader refuses the walkers refuse with its message, and
+// the number they give is the id the reader reads.
+TEST(BDocsWalkers, AgreeWithTheReader) {
+  const String refused[] = {
+      kDoctype,
+      UblInvoice(u"<cbc:ID>R-1</cbc:ID>") + u"R-1",
+      UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:LegalMonetaryTotal><cbc:PayableAmount currencyID="
+                 u"\"ISK\" currencyID=\"EUR\">1</cbc:PayableAmount></cac:LegalMonetaryTotal>"),
+      UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:LegalMonetaryTotal xmlns:cbc=\"" + kUblNs +
+                 u"CommonBasicComponent-2\"><cbc:PayableAmount>1</cbc:PayableAmount>"
+                 u"</cac:LegalMonetaryTotal>" +
+                 External(u"https://a.is")),
+      UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:InvoiceLine><x:ID>1</x:ID></cac:InvoiceLine>"),
+  };
+  TempDir folder;
+  TBDocsService service;
+  service.TemporaryDirectory = folder.Path();
+  const std::function<void(const String&)> walkers[] = {
+      [&](const String& xml) { service.GetDocumentReferenceNumber(xml); },
+      [&](const String& xml) { service.HasAttachmentsInBDOC(xml); },
+      [&](const String& xml) { service.GetAttachmentsFromBDOC(xml, 0); },
+      [&](const String& xml) { service.ExtractEmbeddedDoc(xml, u"V1"); },
+  };
+  for (const String& xml : refused) {
+    SCOPED_TRACE(ToUtf8(xml));
+    const String refusal = RaisedMessage([&] { ReadUblInvoice(xml); });
+    ASSERT_NE(refusal, kNothingRaised);
+    for (const auto& walk : walkers) EXPECT_EQ(RaisedMessage([&] { walk(xml); }), refusal);
+  }
+  // A document of no kind the service reads, named as the reader names it.
+  const String foreign =
+      u"<Invoice xmlns=\"urn:i\"><ID>R-4</ID><AdditionalDocumentReference><Attachment/>"
+      u"</AdditionalDocumentReference></Invoice>";
+  for (const auto& walk : walkers) {
+    EXPECT_EQ(RaisedMessage([&] { walk(foreign); }),
+              u"UBL refused: the document element is not an Invoice, a CreditNote or an Order of "
+              u"UBL 2.1 (found \"-:Invoice\", with the namespace shown as its prefix)");
+  }
+
+  for (const char16_t* id : {u"R-<cbc:X>2</cbc:X>1", u"<cbc:X/>", u"R<!-- - --> <![CDATA[1]]>"}) {
+    SCOPED_TRACE(ToUtf8(id));
+    const String xml = UblInvoice(u"<cbc:ID>" + String(id) + u"</cbc:ID>");
+    EXPECT_EQ(service.GetDocumentReferenceNumber(xml), ReadUblInvoice(xml)->GetInvoiceId());
+  }
+  EXPECT_EQ(service.GetDocumentReferenceNumber(UblInvoice(u"<cbc:ID>R-<cbc:X>2</cbc:X>1</cbc:ID>")),
+            u"R-1");
 }
 
 }  // namespace

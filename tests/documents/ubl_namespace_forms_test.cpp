@@ -9,6 +9,7 @@
 #include "documents/edoc/bdocs_service.h"
 #include "documents/edoc/ubl_namespaces.h"
 #include "documents/edoc/ubl_reader.h"
+#include "documents/ubl_description.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -36,10 +37,16 @@ TEST(UblNamespaceForms, TheServiceReadsWhatTheReaderReads) {
       "invoice-ns3-default-aggregates.xml",
       "invoice-ns4-default-everywhere.xml",
   };
+  const String first = Fixture(forms[0]);
+  const std::string firstFields = DescribeInvoice(*ReadUblInvoice(first));
+  const std::string firstWalks = DescribeWalks(first);
   for (const char* form : forms) {
     SCOPED_TRACE(form);
     const String xml = Fixture(form);
     const auto invoice = ReadUblInvoice(xml);
+    // Every field of the reader and every walk read alike in every form.
+    EXPECT_EQ(DescribeInvoice(*invoice), firstFields);
+    EXPECT_EQ(DescribeWalks(xml), firstWalks);
     ASSERT_EQ(invoice->GetAdditionalDocRefCount(), 2);
     const auto embedded = invoice->GetAdditionalDocRef(0);
     const auto external = invoice->GetAdditionalDocRef(1);

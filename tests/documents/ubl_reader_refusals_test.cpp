@@ -13,6 +13,7 @@ namespace brennic::test {
 namespace {
 
 const String kInvNs = kUblNs + u"Invoice-2";
+const String kExtNs = kUblNs + u"CommonExtensionComponents-2";
 
 TEST(UblReader, ElementsAreFoundByNamespaceWhateverTheirPrefix) {
   struct Case {
@@ -38,6 +39,16 @@ TEST(UblReader, ElementsAreFoundByNamespaceWhateverTheirPrefix) {
            u"\">R-1</ID><AccountingSupplierParty xmlns=\"" + kCacNs +
            u"\"><Party><PartyName><Name xmlns=\"" + kCbcNs +
            u"\">Seljandi</Name></PartyName></Party></AccountingSupplierParty></Invoice>",
+       u"R-1", u"Seljandi"},
+      {"an extension's content of other schemas",
+       UblInvoice(
+           u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
+           u"\"><ext:UBLExtension><ext:ExtensionContent><sig:Signatures xmlns:sig=\"urn:sig\">"
+           u"<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\"/>"
+           u"<cbc:ID>S-1</cbc:ID></sig:Signatures></ext:ExtensionContent></ext:UBLExtension>"
+           u"</ext:UBLExtensions><cbc:ID>R-1</cbc:ID><cac:AccountingSupplierParty><cac:Party>"
+           u"<cac:PartyName><cbc:Name>Seljandi</cbc:Name></cac:PartyName></cac:Party>"
+           u"</cac:AccountingSupplierParty>"),
        u"R-1", u"Seljandi"},
       {"a prefix bound again further down, and back after it",
        u"<Invoice xmlns=\"" + kInvNs + u"\" xmlns:a=\"" + kCbcNs + u"\" xmlns:b=\"" + kCacNs +
@@ -90,6 +101,41 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
       {"the basic components' namespace misspelled",
        UblInvoice(u"<ID xmlns=\"" + kUblNs + u"CommonBasicComponent-2\">R-1</ID>"),
        u"UBL refused: the element \"ID\" of the document lies in no UBL namespace"},
+      {"the basic components' namespace misspelled inside the total",
+       UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:LegalMonetaryTotal xmlns:cbc=\"" + kUblNs +
+                  u"CommonBasicComponent-2\"><cbc:PayableAmount currencyID=\"ISK\">100"
+                  u"</cbc:PayableAmount></cac:LegalMonetaryTotal>"),
+       u"UBL refused: the element \"LegalMonetaryTotal/PayableAmount\" of the document lies in "
+       u"no UBL namespace (its basic components belong to " +
+           kCbcNs + u")"},
+      {"an element in no namespace deep in a line",
+       UblInvoice(u"<cac:InvoiceLine><cac:Item><Name xmlns=\"\">Vara</Name></cac:Item>"
+                  u"</cac:InvoiceLine>"),
+       u"UBL refused: the element \"InvoiceLine/Item/Name\" of the document lies in no UBL "
+       u"namespace"},
+      {"a line's element in the invoice's own namespace",
+       UblInvoice(u"<cac:InvoiceLine><ID>1</ID></cac:InvoiceLine>"),
+       u"UBL refused: the element \"InvoiceLine/ID\" of the document lies in no UBL namespace"},
+      {"an element in no namespace in an extension's content",
+       UblInvoice(u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
+                  u"\"><ext:UBLExtension><ext:ExtensionContent><Signature xmlns=\"\"/>"
+                  u"</ext:ExtensionContent></ext:UBLExtension></ext:UBLExtensions>"),
+       u"UBL refused: the element \"UBLExtensions/UBLExtension/ExtensionContent/Signature\" of "
+       u"the document lies in no UBL namespace"},
+      {"an undeclared prefix in a line",
+       UblInvoice(u"<cac:InvoiceLine><x:ID>1</x:ID></cac:InvoiceLine>"),
+       u"XML refused: the element \"InvoiceLine/x:ID\" has the prefix \"x\", which no namespace "
+       u"declaration binds, at offset 295"},
+      {"a prefix whose declaration is empty",
+       UblInvoice(u"<cac:InvoiceLine xmlns:cbc=\"\"><cbc:ID>1</cbc:ID></cac:InvoiceLine>"),
+       u"XML refused: the element \"InvoiceLine/cbc:ID\" has the prefix \"cbc\", which no "
+       u"namespace declaration binds"},
+      {"an undeclared prefix in an extension's content",
+       UblInvoice(u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
+                  u"\"><ext:UBLExtension><ext:ExtensionContent><sig:Signatures/>"
+                  u"</ext:ExtensionContent></ext:UBLExtension></ext:UBLExtensions>"),
+       u"XML refused: the element \"UBLExtensions/UBLExtension/ExtensionContent/sig:Signatures\" "
+       u"has the prefix \"sig\""},
       {"a date that is not yyyy-mm-dd", UblInvoice(u"<cbc:IssueDate>10.01.2024</cbc:IssueDate>"),
        u"UBL value \"10.01.2024\" of cbc:IssueDate is not a yyyy-mm-dd date"},
   };

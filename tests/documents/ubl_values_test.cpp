@@ -2,6 +2,7 @@
 // indicators by the lexical rules of xs:decimal and xs:boolean, and only from well-formed XML.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <pugixml.hpp>
 
 #include "documents/edoc/bdocs_service.h"
@@ -16,6 +17,11 @@ namespace {
 String Total(const String& payable) {
   return UblInvoice(u"<cbc:ID>R-1</cbc:ID><cac:LegalMonetaryTotal><cbc:PayableAmount>" + payable +
                     u"</cbc:PayableAmount></cac:LegalMonetaryTotal>");
+}
+
+String SupplierNamed(const String& name) {
+  return u"<cac:AccountingSupplierParty><cac:Party><cac:PartyName><cbc:Name>" + name +
+         u"</cbc:Name></cac:PartyName></cac:Party></cac:AccountingSupplierParty>";
 }
 
 String Charge(const String& indicator) {
@@ -50,18 +56,36 @@ TEST(UblValues, ATextSplitByACommentOrCdataIsReadWhole) {
   EXPECT_EQ(attachments[0]->GetFileDataBytes(), "%PDF-1.4\n");
 }
 
+// A piece of blanks alone is as much the element's text as any other piece, wherever it lies.
+TEST(UblValues, EveryTextCdataAndBlankPieceIsPartOfTheValue) {
+  const struct {
+    const char16_t* written;
+    const char16_t* read;
+  } cases[] = {
+      {u"Jon<!--c--> <![CDATA[ehf.]]>", u"Jon ehf."},
+      {u"Jon<!--1--> <!--2-->ehf.", u"Jon ehf."},
+      {u"<![CDATA[Jon]]>\n<![CDATA[ehf.]]>", u"Jon\nehf."},
+      {u"<?pi x?> <![CDATA[Jon]]>", u" Jon"},
+      {u"  ", u"  "},
+  };
+  TBDocsService service;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.written));
+    const String written = c.written;
+    const String xml = UblInvoice(u"<cbc:ID>" + written + u"</cbc:ID>" + SupplierNamed(written));
+    const auto invoice = ReadUblInvoice(xml);
+    EXPECT_EQ(invoice->GetSupplierParty()->GetName(), c.read);
+    EXPECT_EQ(invoice->GetInvoiceId(), c.read);
+    EXPECT_EQ(service.GetDocumentReferenceNumber(xml), c.read);
+  }
+}
+
 TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
   const struct {
     const char16_t* text;
     double value;
   } read[] = {
-      {u"+1656.25", 1656.25},
-      {u" -0.5\n", -0.5},
-      {u"5.", 5},
-      {u".5", 0.5},
-      {u"007", 7},
-      {u"", 0},
-      {u"  ", 0},
+      {u"+1656.25", 1656.25}, {u" -0.5\n", -0.5}, {u"5.", 5}, {u".5", 0.5}, {u"007", 7},
   };
   for (const auto& c : read) {
     SCOPED_TRACE(ToUtf8(c.text));
@@ -76,27 +100,95 @@ TEST(UblValues, AmountsAreDecimalsAsXmlSchemaWritesThem) {
     EXPECT_EQ(RaisedMessage([&] { total->GetAmount(); }),
               u"UBL value \"" + String(text) + u"\" of cbc:PayableAmount is not a number");
   }
+  // An amount given empty is no amount of 0: the schema refuses it as it refuses "NaN".
+  for (const String& xml : {Total(u""), Total(u"  \n"),
+                            UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount "
+                                       u"currencyID=\"ISK\"/></cac:LegalMonetaryTotal>")}) {
+    SCOPED_TRACE(ToUtf8(xml));
+    const auto total = ReadUblInvoice(xml)->GetMonetaryTotal();
+    EXPECT_EQ(RaisedMessage([&] { total->GetAmount(); }),
+              u"UBL value \"\" of cbc:PayableAmount is not a number");
+  }
+  // An element left out keeps its default.
+  const auto total = ReadUblInvoice(UblInvoice(u"<cac:LegalMonetaryTotal/>"))->GetMonetaryTotal();
+  EXPECT_EQ(total->GetAmount(), 0);
+}
+
+TEST(UblValues, AnEmptyQuantityOrRateIsRefusedAndAnAbsentOneKeepsItsDefault) {
+  const auto line = [](const String& body) {
+    return UblInvoice(u"<cac:InvoiceLine><cbc:ID>1</cbc:ID>" + body + u"</cac:InvoiceLine>");
+  };
+  const auto firstLine = [](const String& xml) { return ReadUblInvoice(xml)->GetInvoiceLine(0); };
+  const struct {
+    const char* name;
+    String empty, absent;
+    std::function<double(const String&)> read;
+    double absentValue;
+    const char16_t* path;
+  } cases[] = {
+      {"a line's quantity", line(u"<cbc:InvoicedQuantity unitCode=\"C62\"></cbc:InvoicedQuantity>"),
+       line(u""), [&](const String& xml) { return firstLine(xml)->GetInvoicedQuantity(); }, 0,
+       u"cbc:InvoicedQuantity"},
+      {"an item's tax rate",
+       line(u"<cac:Item><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID><cbc:Percent/>"
+            u"</cac:ClassifiedTaxCategory></cac:Item>"),
+       line(u"<cac:Item><cac:ClassifiedTaxCategory><cbc:ID>S</cbc:ID>"
+            u"</cac:ClassifiedTaxCategory></cac:Item>"),
+       [&](const String& xml) { return firstLine(xml)->GetTaxPercent(); }, -1,
+       u"cac:ClassifiedTaxCategory/cbc:Percent"},
+      {"an allowance's multiplier",
+       line(u"<cac:AllowanceCharge><cbc:MultiplierFactorNumeric> </cbc:MultiplierFactorNumeric>"
+            u"</cac:AllowanceCharge>"),
+       line(u"<cac:AllowanceCharge/>"),
+       [&](const String& xml) {
+         return firstLine(xml)->GetAllowanceCharge(0)->GetMultiplierFactor();
+       },
+       0, u"cbc:MultiplierFactorNumeric"},
+      {"an order line's quantity",
+       UblDocument(u"Order",
+                   u"<cac:OrderLine><cac:LineItem><cbc:Quantity/></cac:LineItem>"
+                   u"</cac:OrderLine>"),
+       UblDocument(u"Order", u"<cac:OrderLine><cac:LineItem/></cac:OrderLine>"),
+       [](const String& xml) { return ReadUblOrder(xml)->GetLine(0)->GetQuantity(); }, 0,
+       u"cac:LineItem/cbc:Quantity"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RaisedMessage([&] { c.read(c.empty); }),
+              u"UBL value \"\" of " + String(c.path) + u" is not a number");
+    EXPECT_EQ(c.read(c.absent), c.absentValue);
+  }
 }
 
 TEST(UblValues, IndicatorsAreBooleansAsXmlSchemaWritesThem) {
   const struct {
     const char16_t* text;
     bool charge;
-  } read[] = {{u"true", true}, {u"1", true},     {u" true\n", true}, {u"false", false},
-              {u"0", false},   {u"\t0 ", false}, {u"", false}};
+  } read[] = {{u"true", true},   {u"1", true},  {u" true\n", true},
+              {u"false", false}, {u"0", false}, {u"\t0 ", false}};
   for (const auto& c : read) {
     SCOPED_TRACE(ToUtf8(c.text));
     EXPECT_EQ(ReadUblInvoice(Charge(c.text))->GetAllowanceCharge(0)->GetChargeIndicator(),
               c.charge);
   }
-  // "TRUE" read as false would turn a charge into an allowance.
-  for (const char16_t* text : {u"TRUE", u"True", u"yes", u"2", u"01", u"t r u e"}) {
+  // "TRUE" or an empty indicator read as false would turn a charge into an allowance.
+  for (const char16_t* text : {u"TRUE", u"True", u"yes", u"2", u"01", u"t r u e", u""}) {
     SCOPED_TRACE(ToUtf8(text));
     const auto charge = ReadUblInvoice(Charge(text))->GetAllowanceCharge(0);
     EXPECT_EQ(RaisedMessage([&] { charge->GetChargeIndicator(); }),
               u"UBL value \"" + String(text) +
                   u"\" of cbc:ChargeIndicator is not a boolean (true, false, 1 or 0)");
   }
+  const auto selfClosed =
+      ReadUblInvoice(
+          UblInvoice(u"<cac:AllowanceCharge><cbc:ChargeIndicator/></cac:AllowanceCharge>"))
+          ->GetAllowanceCharge(0);
+  EXPECT_EQ(RaisedMessage([&] { selfClosed->GetChargeIndicator(); }),
+            u"UBL value \"\" of cbc:ChargeIndicator is not a boolean (true, false, 1 or 0)");
+  // An element left out keeps its default.
+  EXPECT_FALSE(ReadUblInvoice(UblInvoice(u"<cac:AllowanceCharge/>"))
+                   ->GetAllowanceCharge(0)
+                   ->GetChargeIndicator());
 }
 
 TEST(UblValues, TextThatIsNotWellFormedXmlIsRefused) {
@@ -127,6 +219,23 @@ TEST(UblValues, TextThatIsNotWellFormedXmlIsRefused) {
        u"XML refused: the character U+FFFE or U+FFFF, which XML forbids at offset 3"},
       {"an ampersand that begins no reference", u"<a>Jón & Co</a>",
        u"XML refused: a '&' that begins no reference at offset 8"},
+      // What only a conforming parser sees.
+      {"text before the document element", u"R-1<a/>",
+       u"XML parse error at offset 3: not well-formed (invalid token)"},
+      {"text after the document element", u"<a/>\nR-1",
+       u"XML parse error at offset 5: junk after document element"},
+      {"a duplicated attribute", u"<a currencyID=\"ISK\" currencyID=\"EUR\">1</a>",
+       u"XML parse error at offset 20: duplicate attribute"},
+      {"a '<' in an attribute value", u"<a b=\"1<2\"/>",
+       u"XML parse error at offset 7: not well-formed (invalid token)"},
+      {"\"]]>\" in text", u"<a>x]]>y</a>",
+       u"XML parse error at offset 6: not well-formed (invalid token)"},
+      {"\"--\" in a comment", u"<a><!-- a -- b --></a>",
+       u"XML parse error at offset 12: not well-formed (invalid token)"},
+      {"an XML declaration after a comment", u"<!-- c --><?xml version=\"1.0\"?><a/>",
+       u"XML parse error at offset 10: XML or text declaration not at start of entity"},
+      {"an XML declaration after a blank line", u"\n<?xml version=\"1.0\"?><a/>",
+       u"XML parse error at offset 1: XML or text declaration not at start of entity"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
