@@ -139,9 +139,11 @@ int32_t TBrennicProgram::BrennicMain() {
     fConsole.WriteLine(u"Virkar ekki");
     return 0;
   }
+  // A file list that names no table stops the run before it writes anything but its log.
+  const bool fileListNamesTables = FileListNamesTemplateTables();
   // Held until the run log is written; a second upgrader ends here, having written nothing.
   std::unique_ptr<TInstallationLock> installationLock;
-  if (WritesData()) {
+  if (fileListNamesTables && WritesData()) {
     try {
       installationLock = std::make_unique<TInstallationLock>(ThePathsManager().DataPath);
     } catch (const Exception& e) {
@@ -149,9 +151,11 @@ int32_t TBrennicProgram::BrennicMain() {
       return -1;
     }
   }
-  ProcessCompanies();
-  MakeWritesDurableAtEnd();
-  ReportReadsTheDiskFailed(failedReadsAtStart);
+  if (fileListNamesTables) {
+    ProcessCompanies();
+    MakeWritesDurableAtEnd();
+    ReportReadsTheDiskFailed(failedReadsAtStart);
+  }
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   try {
     WriteRunLog();
