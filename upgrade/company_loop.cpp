@@ -64,6 +64,10 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
 void TBrennicProgram::ProcessCompanies() {
   StartRunNotices();
   LinkGlobalTableFieldManager(ThePathsManager().DataPath);
+  // A run that only reads leaves the dictionary as it found it, without the key it would add.
+  if (TTableFieldManager* dictionary = GlobalTableFieldManager()) {
+    dictionary->SetReadOnly(!WritesData());
+  }
   fFileSelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
 
