@@ -2,6 +2,8 @@
 // program write (or rebuild over) a file that is not part of the installation.
 #pragma once
 
+#include <vector>
+
 #include "platform/text.h"
 
 namespace brennic {
@@ -11,5 +13,13 @@ namespace brennic {
 // COMMON folders (the files the run writes beside the company's own). A link that stays inside
 // the data folder passes.
 void CheckLinksStayInsideData(const String& companyFolder, const String& dataFolder);
+
+// The files the program writes for itself (its run log, vqCert.log, the lock folder and file of
+// the installation) are never written through a symbolic link. Throws Exception naming the first
+// of files that is one: a link whose target lies outside every folder of installation (or leads
+// nowhere) with the message of a company file's link out of the data; a link inside it as a file
+// the program will not write through. A file that is not there passes.
+void CheckOwnFilesAreNoLinks(const std::vector<String>& files,
+                             const std::vector<String>& installation);
 
 }  // namespace brennic
