@@ -35,13 +35,13 @@ std::map<std::string, std::string> FileBytes(const TestInstallation& installatio
 }
 
 TEST(ReadOnlyModes, LeaveEveryFileOfTheInstallationAsItWas) {
-  const TestInstallation installation = TestInstallation::CopyOfCompany(SharedSampleInstallation(),
-                                                                        u"ALFA");
-  const std::map<std::string, std::string> before = FileBytes(installation);
   const std::vector<std::vector<String>> modes = {
       {u"-O:ALFA", u"-RT"}, {u"-INFO"}, {u"-O:ALFA", u"-INFO"}, {u"-SYSTEMINFO"}};
   for (const std::vector<String>& mode : modes) {
     SCOPED_TRACE(ToUtf8(mode.front()) + " " + ToUtf8(mode.back()));
+    const TestInstallation installation =
+        TestInstallation::CopyOfCompany(SharedSampleInstallation(), u"ALFA");
+    const std::map<std::string, std::string> before = FileBytes(installation);
     std::vector<String> args = {u"-U:" + installation.IniFile()};
     args.insert(args.end(), mode.begin(), mode.end());
     std::string output;
