@@ -178,7 +178,7 @@ bool TBrennicProgram::OwnFilesAreNoLinks() {
   try {
     CheckOwnFilesAreNoLinks({LogFileName(), data + u"vqCert.log", lockFolder,
                              lockFolder + u"upgrader.lck"},
-                            {paths.ExePath, data});
+                            paths.ExePath, data);
   } catch (const Exception& e) {
     fConsole.WriteLine(u"Error:" + e.Message());
     return false;

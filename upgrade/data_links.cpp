@@ -78,8 +78,8 @@ void CheckLinksStayInsideData(const String& companyFolder, const String& dataFol
   }
 }
 
-void CheckOwnFilesAreNoLinks(const std::vector<String>& files,
-                             const std::vector<String>& installation) {
+void CheckOwnFilesAreNoLinks(const std::vector<String>& files, const String& installationFolder,
+                             const String& dataFolder) {
   for (const String& file : files) {
     const fs::path entry = NativePath(ExcludeTrailingPathDelimiter(file));
     std::error_code error;
@@ -89,16 +89,18 @@ void CheckOwnFilesAreNoLinks(const std::vector<String>& files,
     fs::path target = fs::read_symlink(entry, error);
     if (target.is_relative()) target = entry.parent_path() / target;
     target = fs::weakly_canonical(target, error);
-    for (const String& folder : installation) {
+    bool inside = false;
+    for (const String& folder : {installationFolder, dataFolder}) {
       std::error_code folderError;
-      const fs::path inside = fs::canonical(NativePath(folder), folderError);
-      if (folderError || error || !Below(target, inside)) continue;
-      throw Exception(LinkText(u"The program's own file ", entry, target, leadsNowhere) +
-                      u": the program writes its own files only as files of their own, never "
-                      u"through a link; nothing was read or changed.");
+      const fs::path real = fs::canonical(NativePath(folder), folderError);
+      inside = inside || (!error && !folderError && Below(target, real));
     }
-    RaiseLinkOut(u"The program's own file ", entry, target, leadsNowhere,
-                 installation.empty() ? String() : installation.back(), u"nothing");
+    if (!inside) {
+      RaiseLinkOut(u"The program's own file ", entry, target, leadsNowhere, dataFolder, u"nothing");
+    }
+    throw Exception(LinkText(u"The program's own file ", entry, target, leadsNowhere) +
+                    u": the program writes its own files only as files of their own, never "
+                    u"through a link; nothing was read or changed.");
   }
 }
 
