@@ -49,6 +49,11 @@ class DictionaryTable {
   // is passed to visit, which answers false to stop. visit must not insert or delete.
   void ForEach(int keyNumber, const DictionaryRecord& probe, int given,
                const std::function<bool(DictionaryRecord&)>& visit);
+  // Whether the first `given` segments of key keyNumber are equal in a and b.
+  bool SameKeyPrefix(int keyNumber, const DictionaryRecord& a, const DictionaryRecord& b,
+                     int given) const {
+    return SamePrefix(fKeys.at(static_cast<size_t>(keyNumber)), a, b, given);
+  }
   // The first such record into found; false when there is none.
   bool FindKey(int keyNumber, const DictionaryRecord& probe, int given, DictionaryRecord& found);
   void Insert(DictionaryRecord& record);

@@ -54,6 +54,10 @@ class TTableFieldManager {
   // TABLEDEF has a row of that table (file) name.
   bool TableExists(const String& tableName);
 
+  // A manager of a run that only reads never adds FIELDDEF's version key: without the key it
+  // reads the rows in the key's order all the same.
+  void SetReadOnly(bool readOnly) { fReadOnly = readOnly; }
+
   // Keeps TABLEDEF, and FIELDDEF once it has its version key, open from one look-up to the next
   // while it lives: a pass over a folder's tables asks for each of them, and an open of a file
   // costs more than the look-up. FIELDDEF without that key stays closed between calls, so that
@@ -112,6 +116,7 @@ class TTableFieldManager {
   void LoadTableFields(TTableFieldCollection& list, int32_t rangeValue);
   void EnsureFieldDefVersionIndex();
   bool FieldDefHasVersionIndex();
+  std::vector<std::vector<uint8_t>> FieldRowsInVersionOrder(int32_t tableId);  // FIELDDEF rows
   void DropCacheFile(int32_t tableId);
   bool FindFieldSetting(int32_t tableId, int32_t rangeValue, const String& company,
                         const String& user, const String& fieldName, std::vector<uint8_t>& row);
@@ -122,6 +127,7 @@ class TTableFieldManager {
   std::map<int64_t, std::unique_ptr<TTableFieldCollection>> fColMap;
   std::map<int32_t, String> fDisplayNameMap;
   std::shared_ptr<const bool> fAlive = std::make_shared<const bool>(true);
+  bool fReadOnly = false;
 };
 
 // The program's version number (major * 100 + minor * 10 + release) and build; tests may set

@@ -66,6 +66,37 @@ bool TTableFieldManager::FieldDefHasVersionIndex() {
   }
 }
 
+// The table's rows in the order of FIELDDEF's version key (table, field name, version). A manager
+// that may write adds the key when the file lacks it; one that only reads walks the rows by table
+// and field name and puts each name's rows in version order itself, as the key would.
+std::vector<DictionaryRecord> TTableFieldManager::FieldRowsInVersionOrder(int32_t tableId) {
+  DictionaryTable& fields = *fTableFieldDef;
+  std::vector<DictionaryRecord> rows;
+  DictionaryRecord probe = fields.NewRecord();
+  PutLE<int32_t>(probe.data(), kTableId, tableId);
+  const auto keep = [&rows](DictionaryRecord& row) {
+    rows.push_back(row);
+    return true;
+  };
+  if (!fReadOnly || fields.KeyCount() > kKeysBeforeVersionKey) {
+    EnsureFieldDefVersionIndex();
+    fields.ForEach(kVersionKey, probe, 1, keep);
+    return rows;
+  }
+  constexpr int kTableAndNameKey = 1;
+  fields.ForEach(kTableAndNameKey, probe, 1, keep);
+  for (auto first = rows.begin(); first != rows.end();) {
+    auto end = std::find_if(first, rows.end(), [&](const DictionaryRecord& r) {
+      return !fields.SameKeyPrefix(kTableAndNameKey, *first, r, 2);
+    });
+    std::stable_sort(first, end, [](const DictionaryRecord& a, const DictionaryRecord& b) {
+      return Version(a) < Version(b);
+    });
+    first = end;
+  }
+  return rows;
+}
+
 void TTableFieldManager::LoadTableFields(TTableFieldCollection& list, int32_t rangeValue) {
   (void)rangeValue;  // the stored rows do not depend on it; the list is kept per range value
   if (TableDefCacheEnabled() && FileExists(TableDefCacheFileName(list.TableId()))) {
@@ -78,16 +109,12 @@ void TTableFieldManager::LoadTableFields(TTableFieldCollection& list, int32_t ra
     DictionaryTable& fields = *fTableFieldDef;
     ClosesOnExit closes(fields);
     fields.Open(false);
-    EnsureFieldDefVersionIndex();
-    DictionaryRecord probe = fields.NewRecord();
-    PutLE<int32_t>(probe.data(), kTableId, list.TableId());
     const int32_t program = ProgramVersionNumber();
-    fields.ForEach(kVersionKey, probe, 1, [&](DictionaryRecord& row) {
-      if (Version(row) > program) return true;
+    for (DictionaryRecord& row : FieldRowsInVersionOrder(list.TableId())) {
+      if (Version(row) > program) continue;
       versioned = versioned || Version(row) != 0;
-      rows.push_back(row);
-      return true;
-    });
+      rows.push_back(std::move(row));
+    }
   }
   if (versioned) {
     KeepNewestPer(rows, [](const DictionaryRecord& r) {

@@ -53,6 +53,18 @@ bool BelowLockFreeFolder(const std::string& native) {
   return false;
 }
 
+// The lock file, opened or made in the engine's folder; neither may be a symbolic link, which
+// would put the lock (and a file made for it) wherever it leads. -1 with errno on failure.
+int OpenInEngineFolder(const std::string& folder, const std::string& name) {
+  const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) return -1;
+  const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int error = errno;
+  ::close(dir);
+  errno = error;
+  return fd;
+}
+
 }  // namespace
 
 void KeepLockFilesOutOf(const std::string& nativeFolder) {
@@ -79,12 +91,8 @@ LockFile::LockFile(const std::string& native) {
   const size_t slash = native.rfind('/');
   const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
   // The engine's folder is made by the first lock of its folder, not tried again by every one.
-  const std::string path = EngineFolderOf(native, false) + "/" + name + ".lck";
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0 && errno == ENOENT) {
-    EngineFolderOf(native, true);
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  }
+  fd_ = OpenInEngineFolder(EngineFolderOf(native, false), name + ".lck");
+  if (fd_ < 0 && errno == ENOENT) fd_ = OpenInEngineFolder(EngineFolderOf(native, true), name + ".lck");
 }
 
 LockFile::~LockFile() {

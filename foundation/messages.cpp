@@ -1,5 +1,6 @@
 #include "foundation/messages.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/filesystem.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 #include "platform/trace.h"
 
 namespace brennic {
@@ -123,12 +125,13 @@ String EnumValueTextHook(const String& languageCode, const String& text, int32_t
 
 void WriteTextLine(const String& text, const String& fileName, bool append) {
   const std::string native = NativePath(fileName);
-  std::FILE* file = std::fopen(native.c_str(), append ? "ab" : "wb");
-  bool ok = file != nullptr;
+  // Never through a symbolic link: the line would go wherever the link leads.
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(native.c_str(), flags, 0666);
+  bool ok = fd >= 0;
   if (ok) {
-    const std::string line = ToUtf8(text) + "\n";
-    ok = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    ok = std::fclose(file) == 0 && ok;
+    ok = WriteAll(fd, ToUtf8(text) + "\n") == 0;
+    ok = ::close(fd) == 0 && ok;
   }
   if (!ok) TraceText(TraceLevel::Warning, u"Could not write a line to " + fileName);
 }

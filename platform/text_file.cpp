@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace brennic {
@@ -14,17 +13,6 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
-
-// The file a write should replace: the target of a symbolic link rather than the link.
-std::string ReplacedFile(const std::string& native) {
-  struct stat st;
-  if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return native;
-  char* real = ::realpath(native.c_str(), nullptr);
-  if (real == nullptr) return native;
-  std::string target(real);
-  std::free(real);
-  return target;
-}
 
 }  // namespace
 
@@ -104,9 +92,13 @@ int WriteFileBytes(const std::string& native, std::string_view bytes) {
 
 int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
-  const std::string target = ReplacedFile(native);
+  // A symbolic link is replaced by the new file, never written through: what it leads to stays
+  // as it is, wherever that lies.
+  const std::string& target = native;
+  struct stat st;
+  const bool regularFile = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   // A read-only file stays unchanged although its folder would let a rename replace it.
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return EACCES;
+  if (regularFile && ::access(target.c_str(), W_OK) != 0) return EACCES;
   int fd = -1;
   std::string temp;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
@@ -115,11 +107,10 @@ int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
     if (fd < 0 && errno != EEXIST) return errno;
   }
   if (fd < 0) return EEXIST;
-  struct stat st;
   int error = 0;
   // The replacement keeps the file's mode and owner; a file whose owner cannot be kept (another
   // user's, in a folder we may write) is left as it is.
-  if (::stat(target.c_str(), &st) == 0) {
+  if (regularFile) {
     if (::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
     if (error == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
         ::fchown(fd, st.st_uid, st.st_gid) != 0) {

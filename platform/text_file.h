@@ -29,9 +29,9 @@ int WriteAll(int fd, std::string_view bytes);
 int ReadFileBytes(const std::string& native, std::string& bytes);
 // Creates or truncates the file.
 int WriteFileBytes(const std::string& native, std::string_view bytes);
-// Writes a temporary file beside the target, syncs it and renames it over the target (following
-// a symbolic link to its file), so a crash leaves either the old or the new content. An existing
-// file keeps its permission bits.
+// Writes a temporary file beside the target, syncs it and renames it over the target, so a crash
+// leaves either the old or the new content. An existing file keeps its permission bits; a
+// symbolic link is replaced by the file, never written through.
 int ReplaceFileBytes(const std::string& native, std::string_view bytes);
 
 // 'Cannot open file "<file>". <reason>' and the like, for EInOutError messages.

@@ -25,6 +25,7 @@
 #include "tables/ar/customer_copy.h"
 #include "upgrade/command_switches.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/data_links.h"
 #include "upgrade/data_update.h"
 #include "upgrade/ini_file_check.h"
 #include "upgrade/installation_lock.h"
@@ -139,9 +140,12 @@ int32_t TBrennicProgram::BrennicMain() {
     fConsole.WriteLine(u"Virkar ekki");
     return 0;
   }
+  if (!OwnFilesAreNoLinks()) return -1;
+  // A file list that names no table stops the run before it writes anything but its log.
+  const bool fileListNamesTables = FileListNamesTemplateTables();
   // Held until the run log is written; a second upgrader ends here, having written nothing.
   std::unique_ptr<TInstallationLock> installationLock;
-  if (WritesData()) {
+  if (fileListNamesTables && WritesData()) {
     try {
       installationLock = std::make_unique<TInstallationLock>(ThePathsManager().DataPath);
     } catch (const Exception& e) {
@@ -149,9 +153,11 @@ int32_t TBrennicProgram::BrennicMain() {
       return -1;
     }
   }
-  ProcessCompanies();
-  MakeWritesDurableAtEnd();
-  ReportReadsTheDiskFailed(failedReadsAtStart);
+  if (fileListNamesTables) {
+    ProcessCompanies();
+    MakeWritesDurableAtEnd();
+    ReportReadsTheDiskFailed(failedReadsAtStart);
+  }
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   try {
     WriteRunLog();
@@ -161,6 +167,23 @@ int32_t TBrennicProgram::BrennicMain() {
     return -1;
   }
   return fExitCode;
+}
+
+// Before anything is written: a link at one of the program's own files would have it write
+// wherever the link leads (or leave its lock there), so the run ends with nothing written.
+bool TBrennicProgram::OwnFilesAreNoLinks() {
+  const TThePathsManager& paths = ThePathsManager();
+  const String data = IncludeTrailingPathDelimiter(paths.DataPath);
+  const String lockFolder = data + u".brennic" + PathDelim;
+  try {
+    CheckOwnFilesAreNoLinks({LogFileName(), data + u"vqCert.log", lockFolder,
+                             lockFolder + u"upgrader.lck"},
+                            paths.ExePath, data);
+  } catch (const Exception& e) {
+    fConsole.WriteLine(u"Error:" + e.Message());
+    return false;
+  }
+  return true;
 }
 
 bool TBrennicProgram::WritesData() const {

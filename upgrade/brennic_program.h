@@ -63,6 +63,7 @@ class TBrennicProgram {
   bool ReadModes();
   // Every mode but the information and read-test ones.
   bool WritesData() const;
+  bool OwnFilesAreNoLinks();
   void ReadSingleFileSwitches();
   bool ConfirmAllCompanies();
   void WriteRunLog() const;

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "db/table_field_manager.h"
 #include "db/table_registry.h"
@@ -63,9 +64,12 @@ TCompanyOpenParams CompanyOpenParams(const String& company) {
 void TBrennicProgram::ProcessCompanies() {
   StartRunNotices();
   LinkGlobalTableFieldManager(ThePathsManager().DataPath);
+  // A run that only reads leaves the dictionary as it found it, without the key it would add.
+  if (TTableFieldManager* dictionary = GlobalTableFieldManager()) {
+    dictionary->SetReadOnly(!WritesData());
+  }
   fFileSelection = std::make_unique<TSelectionEntryList>();
   ParseSelection(*fFileSelection, ToAnsi(fState.FileList), kSelectionText, false, 0);
-  if (!FileListNamesTemplateTables()) return;
 
   const String companies = ThePathsManager().DataCompanyPath();
   bool anyCompanyMatched = false;
@@ -101,10 +105,11 @@ bool TBrennicProgram::FileListNamesTemplateTables() {
   if (fState.SingleFileMode || fState.FileList.empty()) return true;
   const String templates = IncludeTrailingPathDelimiter(ThePathsManager().DataEmptyDBPath) +
                            u"Company" + PathDelim + u"Default" + PathDelim;
-  const String unknown = FileListNameWithoutTemplate(fState.FileList, templates);
-  if (unknown.empty()) return true;
-  ReportRunError(u"Error:-X names \"" + unknown + u"\", which is no table of the company " +
-                 u"template " + templates + u"; no company was visited.");
+  const std::optional<String> entry = FileListEntryNamingNoTable(fState.FileList, templates);
+  if (!entry) return true;
+  ReportRunError(u"Error:-X names \"" + *entry + u"\", which is no table of the company template " +
+                 templates + u": -X takes table names without their extension, such as " +
+                 u"-X:ARCUST,APVEND; no company was visited.");
   return false;
 }
 

@@ -20,13 +20,17 @@ bool Below(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
+String LinkText(const char16_t* what, const fs::path& entry, const fs::path& target,
+                bool leadsNowhere) {
+  return String(what) + FromUtf8(entry.string()) + u" is a link to " +
+         (leadsNowhere ? String(u"a file that does not exist") : FromUtf8(target.string()));
+}
+
 [[noreturn]] void RaiseLinkOut(const char16_t* what, const fs::path& entry, const fs::path& target,
-                               bool leadsNowhere, const String& dataFolder) {
-  throw Exception(String(what) + FromUtf8(entry.string()) + u" is a link to " +
-                  (leadsNowhere ? String(u"a file that does not exist")
-                                : FromUtf8(target.string())) +
-                  u", outside the data folder " + dataFolder +
-                  u"; nothing of the company was read or changed.");
+                               bool leadsNowhere, const String& dataFolder,
+                               const char16_t* unchanged = u"nothing of the company") {
+  throw Exception(LinkText(what, entry, target, leadsNowhere) + u", outside the data folder " +
+                  dataFolder + u"; " + unchanged + u" was read or changed.");
 }
 
 // The folder itself, when it is a link (or lies below one) that leads out of the data folder.
@@ -71,6 +75,32 @@ void CheckLinksStayInsideData(const String& companyFolder, const String& dataFol
     const fs::path folder = NativePath(ResolvePath(shared + name));
     CheckFolder(u"The data folder ", folder, data, dataFolder);
     CheckEntries(u"The shared file ", folder, data, dataFolder);
+  }
+}
+
+void CheckOwnFilesAreNoLinks(const std::vector<String>& files, const String& installationFolder,
+                             const String& dataFolder) {
+  for (const String& file : files) {
+    const fs::path entry = NativePath(ExcludeTrailingPathDelimiter(file));
+    std::error_code error;
+    if (!fs::is_symlink(entry, error)) continue;
+    const bool leadsNowhere = !fs::exists(entry, error);
+    // Where a write through it would go, also when nothing is there yet.
+    fs::path target = fs::read_symlink(entry, error);
+    if (target.is_relative()) target = entry.parent_path() / target;
+    target = fs::weakly_canonical(target, error);
+    bool inside = false;
+    for (const String& folder : {installationFolder, dataFolder}) {
+      std::error_code folderError;
+      const fs::path real = fs::canonical(NativePath(folder), folderError);
+      inside = inside || (!error && !folderError && Below(target, real));
+    }
+    if (!inside) {
+      RaiseLinkOut(u"The program's own file ", entry, target, leadsNowhere, dataFolder, u"nothing");
+    }
+    throw Exception(LinkText(u"The program's own file ", entry, target, leadsNowhere) +
+                    u": the program writes its own files only as files of their own, never "
+                    u"through a link; nothing was read or changed.");
   }
 }
 

@@ -1,27 +1,44 @@
 #include "upgrade/file_list_check.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
 
 namespace brennic {
+namespace {
 
-String FileListNameWithoutTemplate(const String& fileList, const String& templateFolder) {
+std::vector<String> TemplateTableNames(const String& templateFolder) {
+  std::vector<String> names;
   const String folder = IncludeTrailingPathDelimiter(templateFolder);
+  for (const DirEntry& entry : ListDirectory(folder, u"*.dat", EntryKind::Files)) {
+    names.push_back(UpperCase(ChangeFileExt(entry.name, String())));
+  }
+  return names;
+}
+
+bool IsPattern(const String& entry) {
+  return entry.empty() || entry.find(u"..") != String::npos ||
+         entry.find_first_of(u"*?/\\") != String::npos;
+}
+
+}  // namespace
+
+std::optional<String> FileListEntryNamingNoTable(const String& fileList,
+                                                  const String& templateFolder) {
+  const std::vector<String> tables = TemplateTableNames(templateFolder);
   for (size_t start = 0, end = 0; start <= fileList.size(); start = end + 1) {
     end = std::min(fileList.find(u',', start), fileList.size());
-    const String name = Trim(fileList.substr(start, end - start));
-    if (name.empty() || name.find(u"..") != String::npos ||
-        name.find_first_of(u"*?") != String::npos) {
-      continue;
-    }
-    // A folder part never names a table of the template.
-    if (name.find_first_of(u"/\\") != String::npos || !FileExists(folder + name + u".DAT")) {
-      return name;
-    }
+    const String entry = Trim(fileList.substr(start, end - start));
+    const String upper = UpperCase(entry);
+    const bool namesTable =
+        !IsPattern(entry) && std::any_of(tables.begin(), tables.end(), [&](const String& table) {
+          return !table.empty() && upper.find(table) != String::npos;
+        });
+    if (!namesTable) return entry;
   }
-  return String();
+  return std::nullopt;
 }
 
 }  // namespace brennic

@@ -1,15 +1,20 @@
-// The file list of -X limits what the synchronisation looks at: a name in it that is no table of
-// the company template is a typing error, and a run that went on with it would synchronise nothing
-// while every company came out "OK." at the current version.
+// The file list of -X limits what the synchronisation looks at: an entry of it that names no table
+// of the company template is a typing error, and a run that went on with it would synchronise
+// nothing while every company came out "OK." at the current version.
 #pragma once
+
+#include <optional>
 
 #include "platform/text.h"
 
 namespace brennic {
 
-// The first name of fileList (comma-separated, as -X takes it) that names no table file of
-// templateFolder ("<name>.DAT", case ignored); empty when every one does. A selection pattern
-// ("a..b", "*", "?") is not a name and passes.
-String FileListNameWithoutTemplate(const String& fileList, const String& templateFolder);
+// The first entry of fileList (comma-separated, as -X takes it) that names no table file of
+// templateFolder; nothing when every one does. An entry names a table when the table's file name
+// without extension is a piece of it (the synchronisation's own test, case ignored). An empty
+// entry, or one that holds a wildcard ("*", "?"), a range ("..") or a folder part, names none:
+// -X takes table names, not the patterns of a selection.
+std::optional<String> FileListEntryNamingNoTable(const String& fileList,
+                                                  const String& templateFolder);
 
 }  // namespace brennic

@@ -151,6 +151,9 @@ void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool
   // Switched off, a stamp would still go into an empty field; the fixed-length batch copies
   // bytes, and a variable-length row posted one by one must come over the same.
   target.KeepStampsAsTheyAre = true;
+  // Where the fixed part comes over whole, so does the place of the memo it names; a new fixed
+  // size moves the memo, and the post says where.
+  target.KeepBlobFieldsAsTheyAre = source.RecFixedSize() == target.RecFixedSize();
   if (onProgressCount) onProgressCount(source.EstimatedRecordCount());
   // The record manager changes indexes only outside a transaction, so they are dropped before it
   // starts and recreated after it ends.

@@ -505,6 +505,9 @@ class TvqTable : public DataSetCore,
   // No stamp is written at all, not even into an empty field: a copy of whole records keeps
   // them as they were.
   bool KeepStampsAsTheyAre = false;
+  // BlobSize and BlobOffset keep what the record holds: a copy of whole records into a table of
+  // the same fixed size, whose records come over as they were stored.
+  bool KeepBlobFieldsAsTheyAre = false;
   NotifyEvent BeforePostProcess, InternalBeforePost, InternalAfterPost, InternalAfterScroll,
       AfterPostDelete;
   DataSetErrorEvent OnBeforePostError;

@@ -211,7 +211,7 @@ bool TvqTable::RecordUnchanged(const uint8_t* buffer, uint32_t length) const {
 }
 
 void TvqTable::StampBlobFields(TRecordBuffer buffer) const {
-  if (!VarRec()) return;
+  if (!VarRec() || KeepBlobFieldsAsTheyAre) return;
   const uint16_t memo = Get16(buffer + fRecInfoOfs + 1);
   if (fBlobSize) fBlobSize->SetVariantToBuffer(Variant::Integer(memo), buffer + fBlobSize->RecOffset());
   if (fBlobOffset) {

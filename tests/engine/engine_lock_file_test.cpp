@@ -47,6 +47,21 @@ TEST(EngineLockFile, NoLockIsGrantedWhereTheLockFileCannotBeHad) {
        false},
       {"a folder the user cannot write",
        [](const std::string& folder) { ::chmod(folder.c_str(), 0555); }, true},
+      // A link would put the lock, and a file made for it, wherever it leads.
+      {"the hidden folder is a link to another folder",
+       [](const std::string& folder) {
+         ::mkdir((folder + "/elsewhere").c_str(), 0755);
+         ASSERT_EQ(::symlink((folder + "/elsewhere").c_str(), (folder + "/.brennic").c_str()), 0);
+       },
+       false},
+      {"the lock file is a link to nothing",
+       [](const std::string& folder) {
+         ::mkdir((folder + "/.brennic").c_str(), 0755);
+         ASSERT_EQ(::symlink((folder + "/nowhere.lck").c_str(),
+                             (folder + "/.brennic/L.DAT.lck").c_str()),
+                   0);
+       },
+       false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -66,6 +81,9 @@ TEST(EngineLockFile, NoLockIsGrantedWhereTheLockFileCannotBeHad) {
     EXPECT_EQ(c.GetDirectLocked(pos[2], kBiasSingleNoWait), kStatusAccessDenied);
     EXPECT_EQ(c.Write(kOpInsert, Pair(3)), kStatusAccessDenied);
     EXPECT_EQ(c.Close(), 0);
+    struct stat st;
+    EXPECT_NE(::stat((dir.path() + "/elsewhere/L.DAT.lck").c_str(), &st), 0);
+    EXPECT_NE(::stat((dir.path() + "/nowhere.lck").c_str(), &st), 0);
     ::chmod(dir.path().c_str(), 0755);
     RemoveLockFolder(dir.path());
   }

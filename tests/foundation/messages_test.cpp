@@ -1,6 +1,7 @@
 #include "foundation/messages.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -145,6 +146,22 @@ TEST_F(MessagesTest, TextLinesAreUtf8AndReplaceOrAppend) {
   EXPECT_EQ(test::ReadBytes(file), ToUtf8(u"fyrsta\nönnur\nþriðja\n"));
   WriteTextLine(u"ein lína €", file, false);
   EXPECT_EQ(test::ReadBytes(file), ToUtf8(u"ein lína €\n"));
+}
+
+// A line is never written through a symbolic link: it would go wherever the link leads.
+TEST_F(MessagesTest, NoLineIsWrittenThroughALink) {
+  test::WriteBytes(folder.File(u"kept.log"), "kept\n");
+  for (const bool append : {true, false}) {
+    for (const char16_t* target : {u"kept.log", u"made.log"}) {
+      SCOPED_TRACE(ToUtf8(target) + (append ? " appended" : " replaced"));
+      const String link = folder.File(u"link.log");
+      ASSERT_EQ(::symlink(ToUtf8(folder.File(target)).c_str(), ToUtf8(link).c_str()), 0);
+      EXPECT_NO_THROW(WriteTextLine(u"lína", link, append));
+      EXPECT_EQ(test::ReadBytes(folder.File(u"kept.log")), "kept\n");
+      EXPECT_FALSE(FileExists(folder.File(u"made.log")));
+      ::unlink(ToUtf8(link).c_str());
+    }
+  }
 }
 
 TEST_F(MessagesTest, WritingToAMissingFolderIsSwallowed) {

@@ -452,15 +452,19 @@ TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {
   }
 }
 
-// A name of -X that is no table of the company template synchronises nothing: the run says
-// which, visits no company and fails. Patterns of the selection are no names and pass.
+// An entry of -X that names no table of the company template synchronises nothing: the run says
+// which, visits no company and fails. The patterns of a selection name no table either.
 TEST(Program, AFileListNameThatIsNoTemplateTableStopsTheRun) {
   struct Case {
     const char16_t* list;
     const char16_t* unknown;  // null: the run goes on
   };
   for (const Case& c : {Case{u"-X:ARCUST,NOPE", u"NOPE"}, Case{u"-X:arcust", nullptr},
-                        Case{u"-X:SUB/ARCUST", u"SUB/ARCUST"}, Case{u"-X:A..B,ARC*", nullptr}}) {
+                        Case{u"-X:SUB/ARCUST", u"SUB/ARCUST"}, Case{u"-X:A..B,ARC*", u"A..B"},
+                        Case{u"-X:ARCUST,ARC*", u"ARC*"}, Case{u"-X:?", u"?"},
+                        Case{u"-X:ARCUST,", u""}, Case{u"-X:..", u".."},
+                        // The synchronisation takes ARCUST for this entry: it is a piece of it.
+                        Case{u"-X:ARCUST2", nullptr}}) {
     ProgramFixture f;
     f.AddCompany(u"ABC");
     AddTemplates(f, {u"ARCUST.DAT"});
