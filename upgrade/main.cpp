@@ -11,6 +11,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/program_console.h"
+#include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
 #include "vocabulary/install_vocabulary.h"
 
@@ -26,8 +27,10 @@ int main(int argc, char** argv) {
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));
   try {
-    TBrennicProgram program(args, DefaultUpgradeServices(), StandardConsole(), ProgramFileName());
-    return program.BrennicMain();
+    return RunUnderProgramTraceSink([&] {
+      TBrennicProgram program(args, DefaultUpgradeServices(), StandardConsole(), ProgramFileName());
+      return program.BrennicMain();
+    });
   } catch (const Exception& error) {
     // An error that nothing handles ends the run before any company, as the run time does.
     ConsoleWriteError(u"Exception " + error.Message());

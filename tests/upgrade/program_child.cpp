@@ -22,6 +22,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
@@ -103,8 +104,12 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
     if (hooks.inChild) hooks.inChild();
     InstallStopRequestHandlers();
     TCompanyDatabaseServices services;
-    TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");
-    code = program.BrennicMain() & 0xFF;
+    code = RunUnderProgramTraceSink([&] {
+             TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console,
+                                     u"brennic");
+             return program.BrennicMain();
+           }) &
+           0xFF;
   } catch (...) {
     console.text += "the run raised\n";
   }
