@@ -181,7 +181,7 @@ bool RemoveWithdrawnPart(const std::string& path) {
 
 [[noreturn]] void Undo(const std::vector<std::string>& written, int err) {
   RemoveRedoLogs(std::vector<std::string>(written.rbegin(), written.rend()));
-  Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
+  Fail(err == ENOSPC || err == EFBIG ? kStatusDiskFull : kStatusIoError);
 }
 
 }  // namespace

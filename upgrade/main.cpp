@@ -10,6 +10,7 @@
 #include "platform/filesystem.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/file_size_limit.h"
 #include "upgrade/program_console.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   // A console that goes away (`brennic ... | head`) must not end the run half-way: what cannot
   // be written is dropped, and the run goes on to its log and its own exit code.
   std::signal(SIGPIPE, SIG_IGN);
+  LetWritesPastTheFileSizeLimitFail();
   InstallVocabulary();
   InstallWebServiceContracts();
   InstallMenus();

@@ -20,6 +20,7 @@
 #include "support/sample/shared_sample_folder.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
+#include "upgrade/file_size_limit.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_fixture.h"
 #include "upgrade/program_trace.h"
@@ -103,6 +104,7 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
   try {
     if (hooks.inChild) hooks.inChild();
     InstallStopRequestHandlers();
+    LetWritesPastTheFileSizeLimitFail();
     TCompanyDatabaseServices services;
     code = RunUnderProgramTraceSink([&] {
              TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console,
