@@ -570,8 +570,9 @@ int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
     case Standing::kPending:
       return kStatusSuccess;
     case Standing::kUnknown:
-      RefuseRedoLog(LogRefusal::kStandingUnknown, path, log.files.empty() ? realFolder : log.files[0].path,
-                    "the log of its first folder, in " + log.parts.front() + ", cannot be looked at");
+      RefuseRedoLog(
+          LogRefusal::kStandingUnknown, path, log.files.empty() ? realFolder : log.files[0].path,
+          "the log of its first folder, in " + log.parts.front() + ", cannot be looked at");
       return kStatusIoError;
     case Standing::kNever:
       ::unlink(path.c_str());

@@ -9,7 +9,7 @@ namespace brennic::engine {
 
 // What is wrong with a log, each with what the administrator can do about it.
 enum class LogRefusal {
-  kEntriesDoNotFit,  // its entries do not fit the file's definition
+  kEntriesDoNotFit,   // its entries do not fit the file's definition
   kOutsideItsFolder,  // it names a file outside its folder, or a link
   kUnreadable,        // it cannot be read
   kNotAFile,          // an entry of the engine folder named like a log that is none

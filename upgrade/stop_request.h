@@ -1,6 +1,7 @@
-// A request to stop the run (SIGINT, SIGTERM, and SIGHUP: a terminal that closed). The signal handler only notes it; the company
-// loop, the upgrade driver and the table synchronisation look at it between files and between
-// versions, where every unit of work is either finished or not begun, and end the run there.
+// A request to stop the run (SIGINT, SIGTERM, and SIGHUP: a terminal that closed). The signal
+// handler only notes it; the company loop, the upgrade driver and the table synchronisation look
+// at it between files and between versions, where every unit of work is either finished or not
+// begun, and end the run there.
 // A request stays noted: further signals change nothing, and every later safe point stops too.
 #pragma once
 
@@ -29,8 +30,8 @@ const char16_t* StopSignalName(int signal);
 // The safe-point check: throws EStopRequested when a stop was requested.
 void StopAtSafePoint();
 
-// While it lives, SIGINT, SIGTERM and SIGHUP end the process as they would without the handlers: for a
-// wait before anything is written (a question on the console), which a restarted read would
+// While it lives, SIGINT, SIGTERM and SIGHUP end the process as they would without the handlers:
+// for a wait before anything is written (a question on the console), which a restarted read would
 // otherwise keep waiting.
 class TSignalsEndTheProgram {
  public:

@@ -2,8 +2,8 @@
 // next open, one file's definition changes, so that the log's entries no longer fit it. That open
 // answers a failure and the log stays, and so it does for every open of the folder, until the
 // definition is back: the next open then finishes the transaction in both files.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -4,8 +4,8 @@
 // or none of it, none once the ".log" is gone. A removal of the ".log" whose folder cannot be
 // synced fails End, and the prepared part stays, so that the ".log" a power loss brings back
 // still brings the whole transaction.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,7 +100,9 @@ bool AnyLogIn(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
       bool found = false;
-      while (dirent* e = ::readdir(d)) found = found || std::string(e->d_name).rfind("redo-", 0) == 0;
+      while (dirent* e = ::readdir(d)) {
+        found = found || std::string(e->d_name).rfind("redo-", 0) == 0;
+      }
       ::closedir(d);
       if (found) return true;
     }
@@ -113,9 +115,9 @@ TEST(EngineWithdrawal, KilledOrFailingAtEachStepTheFoldersAgreeInEitherOrder) {
     const char* name;
     IoFault fault;
     int nth;
-    int end;         // End's answer, or -SIGKILL
-    int holds;       // what every file holds
-    bool logBack;    // the ".log" is put back afterwards, as a power loss that lost its removal
+    int end;       // End's answer, or -SIGKILL
+    int holds;     // what every file holds
+    bool logBack;  // the ".log" is put back afterwards, as a power loss that lost its removal
   };
   const Case cases[] = {
       {"withdrawn", IoFault::kNone, 0, kStatusDiskFull, 0, false},
@@ -156,7 +158,8 @@ TEST(EngineWithdrawal, KilledOrFailingAtEachStepTheFoldersAgreeInEitherOrder) {
         }
         ::closedir(d);
         ASSERT_NE(part, "") << "the prepared part stays while the .log's removal is not synced";
-        const std::string log = folders[0] + "/.brennic/" + part.substr(0, part.size() - 5) + ".log";
+        const std::string log =
+            folders[0] + "/.brennic/" + part.substr(0, part.size() - 5) + ".log";
         WriteBytes(FromAnsi(log), ReadBytes(FromAnsi(copy)));
       }
       ::unlink(copy.c_str());

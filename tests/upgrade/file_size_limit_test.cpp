@@ -1,6 +1,7 @@
 // A run under a file-size limit (`ulimit -f`) too small for a file it writes: the write fails
 // instead of the kernel ending the process, the run says which file had no room to grow, as on a
-// full disk, ends with exit code -1 and writes its log, and the next run, without the limit, leaves the data of one clean run.
+// full disk, ends with exit code -1 and writes its log, and the next run, without the limit, leaves
+// the data of one clean run.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 

@@ -106,12 +106,11 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
     InstallStopRequestHandlers();
     LetWritesPastTheFileSizeLimitFail();
     TCompanyDatabaseServices services;
-    code = RunUnderProgramTraceSink([&] {
-             TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console,
-                                     u"brennic");
-             return program.BrennicMain();
-           }) &
-           0xFF;
+    const auto run = [&] {
+      TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");
+      return program.BrennicMain();
+    };
+    code = RunUnderProgramTraceSink(run) & 0xFF;
   } catch (...) {
     console.text += "the run raised\n";
   }

@@ -1,6 +1,6 @@
-// SIGTERM, SIGINT and SIGHUP sent to a real run of the program over the sample installation at seeded
-// moments: the run ends at its next safe point with one line and exit code -1, a second signal
-// while it stops changes nothing, and the next run finishes with the data of one clean run.
+// SIGTERM, SIGINT and SIGHUP sent to a real run of the program over the sample installation at
+// seeded moments: the run ends at its next safe point with one line and exit code -1, a second
+// signal while it stops changes nothing, and the next run finishes with the data of one clean run.
 // BRENNIC_STOP_TRIALS sets how many moments (default 3).
 #include "upgrade/stop_request.h"
 

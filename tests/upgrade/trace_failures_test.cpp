@@ -2,8 +2,8 @@
 // the file and the reason, and the run does not end with exit code 0; the run log keeps its own
 // lines only. A redo log left unfinished in a company's folder also stops that company with a
 // message that names the log as it is on the disk, the file it was for and what mends it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,7 +43,8 @@ TEST(TraceFailures, ARefusedRedoLogIsOnStandardErrorAndInTheCompanysMessage) {
   log.files.push_back(file);
   const std::vector<std::string> written = engine::WriteRedoLog(log);
   ASSERT_EQ(written.size(), 1u);
-  const std::string planted = fornFolder + "/.brennic/" + written[0].substr(written[0].rfind('/') + 1);
+  const std::string planted =
+      fornFolder + "/.brennic/" + written[0].substr(written[0].rfind('/') + 1);
   ::mkdir((fornFolder + "/.brennic").c_str(), 0755);
   ASSERT_EQ(::rename(written[0].c_str(), planted.c_str()), 0);
 
