@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/database_error.h"
 #include "db/record_bytes.h"
+#include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
 #include "platform/filesystem.h"
 
@@ -74,6 +75,9 @@ void DictionaryTable::Open(bool writable) {
     status = Call(kOpOpen, none, length, writable ? kOpenNormal : kOpenReadOnly);
   }
   if (status != 0) {
+    if (const String refusal = RefusedRedoLogMessage(status); !refusal.empty()) {
+      RaiseDatabaseError(u"[%s] %s", {fDatabase.Company(), refusal}, status);
+    }
     RaiseDatabaseError(u"[%s] Open error %d in table \"%s\", \"%s\"",
                        {fDatabase.Company(), status, path, fTableName}, status);
   }

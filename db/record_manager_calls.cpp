@@ -76,6 +76,9 @@ void CloseFile(TPositionBlock& block, TTableClientID& clientId) {
 // to read or write is no answer: taken for "no such record", a company's owner record that could
 // not be read would open the company as if it had none.
 void RaiseWhenTheDeviceFailed(int16_t status, const String& fileName) {
+  if (const String refusal = RefusedRedoLogMessage(status); !refusal.empty()) {
+    RaiseDatabaseError(u"%s", {refusal}, status);
+  }
   if (status == kStatusIoError || status == kStatusDiskFull) {
     RaiseDatabaseError(u"Error reading or writing \"%s\" (%d).", {fileName, status}, status);
   }
@@ -96,6 +99,11 @@ bool PutFileName(KeyBufferType& key, const String& fileName) {
   if (name.size() >= sizeof key.bytes || FromAnsi(name) != fileName) return false;
   std::memcpy(key.bytes, name.data(), name.size());
   return true;
+}
+
+String RefusedRedoLogMessage(int16_t status) {
+  if (status != kStatusIoError) return String();
+  return FromUtf8(LastRedoLogRefusal());
 }
 
 RecordManagerEntry SetRecordManagerEntry(RecordManagerEntry entry) {

@@ -27,6 +27,11 @@ struct KeyBufferType {
 // another file.
 bool PutFileName(KeyBufferType& key, const String& fileName);
 
+// Why an open or create of this thread just answered status, when the record manager left a redo
+// log of the file's folder unfinished: its message, which names the log, the file it was for and
+// what mends it. Empty for any other failure.
+String RefusedRedoLogMessage(int16_t status);
+
 // Calls the record manager with exactly these values and key length 255.
 int16_t CallBtrieve(uint16_t operation, void* positionBlock, void* dataBuffer, uint32_t& dataLength,
                     void* keyBuffer, int8_t keyNumber, TTableClientID& clientId);

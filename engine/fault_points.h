@@ -15,6 +15,9 @@ namespace brennic::engine {
 // was got over).
 // kBetweenRedoParts: a prepared part of a transaction over several folders is synced, renamed
 // and its folder synced; the next part (the one that commits, last) is not written yet.
+// kRedoWithdrawal: the first file of a transaction over several files failed its commit, and the
+// commit point is about to be taken back (WithdrawRedoLogs): a test arms a fault of the withdrawal
+// here.
 // kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
 // was finished from the log instead, so End answers success (a test learns that the fault was got
 // over).
@@ -27,7 +30,8 @@ enum class Fault {
   kRedoSpill,
   kBundleRecommitted,
   kFinishedFromLog,
-  kBetweenRedoParts
+  kBetweenRedoParts,
+  kRedoWithdrawal
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

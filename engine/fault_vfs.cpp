@@ -56,7 +56,11 @@ int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
   if (int rc = Injected(SQLITE_IOERR_WRITE)) return rc;
   if (!Room(f, at + n)) return SQLITE_FULL;
-  return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+  const int rc = Real(f)->pMethods->xWrite(Real(f), p, n, at);
+  // A write past the process's file-size limit has no room to grow the file, as on a full disk
+  // (the default layer answers it as a failed write; errno is still the write's own).
+  if (rc == SQLITE_IOERR_WRITE && errno == EFBIG) return SQLITE_FULL;
+  return rc;
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   if (int rc = Injected(SQLITE_IOERR_TRUNCATE)) return rc;

@@ -12,6 +12,7 @@
 #include "engine/lock_file.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
+#include "engine/redo_log_refusal.h"
 
 namespace brennic::engine {
 namespace {
@@ -29,6 +30,7 @@ void Put16(uint8_t* p, uint16_t v) {
 }  // namespace
 
 int16_t OpOpen(Engine& engine, Call& c) {
+  ForgetRedoLogRefusal();
   if (!c.block) return kStatusInvalidFunction;
   if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
   std::string native;
@@ -73,6 +75,7 @@ int16_t OpClose(Engine& engine, Handle& h, Call& c) {
 }
 
 int16_t OpCreate(Engine& engine, Call& c) {
+  ForgetRedoLogRefusal();
   FileSpec spec;
   if (int16_t st = ParseFileSpec(c.data, *c.dataLength, spec)) return st;
   std::string native;

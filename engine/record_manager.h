@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern "C" int16_t BTRCALLID(uint16_t operation, void* positionBlock, void* dataBuffer,
                              uint32_t* dataLength, void* keyBuffer, uint8_t keyLength,
@@ -31,5 +32,11 @@ int16_t CommitPendingWrites();
 // (engine/README.md, "Kept connections"): afterwards no file that is closed here has a descriptor
 // open in this process. Serialised with BTRCALLID; never throws.
 void CloseKeptConnections();
+
+// Why the calling thread's last Open or Create answered a failure for a redo log of the file's
+// folder that recovery left in place (engine/README.md, "What recovery reads"): one sentence that
+// names the log as it is on the disk, the file it was for, why, and what the administrator can
+// do. Empty when that call met no such log.
+std::string LastRedoLogRefusal();
 
 }  // namespace brennic::engine

@@ -28,9 +28,9 @@
 #include "engine/fault_points.h"
 #include "engine/quiet_folders.h"
 #include "engine/redo_log_format.h"
+#include "engine/redo_log_refusal.h"
 #include "engine/redo_spill.h"
 #include "engine/redo_stream.h"
-#include "platform/trace.h"
 
 namespace brennic::engine {
 namespace {
@@ -278,17 +278,26 @@ std::vector<std::string> ListLogs(const std::string& folder, bool removeAbandone
   return logs;
 }
 
-enum class LogRead { kWhole, kDamaged, kGone, kUnreadable };
+enum class LogRead { kWhole, kDamaged, kGone, kUnreadable, kNotAFile };
 
 // A log that cannot be read (an I/O error) is not a damaged one: it may be the only record of a
 // transaction that End answered, so it stays for a later open. The log is read in a stream: its
 // checksum first, over all of it, then its files' headers; their entries are read from fd when
-// they are applied.
-LogRead ReadLog(const std::string& path, RedoLog& log, OpenFd& file) {
+// they are applied. error gets the system's error of an unreadable log (0 when the stream failed).
+LogRead ReadLog(const std::string& path, RedoLog& log, OpenFd& file, int& error) {
+  error = 0;
   file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) return errno == ENOENT ? LogRead::kGone : LogRead::kUnreadable;
+  if (file.fd < 0) {
+    error = errno;
+    return error == ENOENT ? LogRead::kGone : LogRead::kUnreadable;
+  }
   struct stat st;
-  if (::fstat(file.fd, &st) != 0) return LogRead::kUnreadable;
+  if (::fstat(file.fd, &st) != 0) {
+    error = errno;
+    return LogRead::kUnreadable;
+  }
+  // A folder named like a log is no damaged log to remove: it is left to whoever made it.
+  if (!S_ISREG(st.st_mode)) return LogRead::kNotAFile;
   const int64_t size = st.st_size;
   if (size < static_cast<int64_t>(sizeof kMagic2) + 8) return LogRead::kDamaged;
   try {
@@ -321,16 +330,25 @@ bool InFolder(const std::string& path, const std::string& realFolder) {
   return S_ISREG(st.st_mode);
 }
 
-bool AllInFolder(const RedoLog& log, const std::string& realFolder) {
+// The first file of log that is not a plain file of realFolder (nullptr when there is none).
+const RedoFile* OutsideItsFolder(const RedoLog& log, const std::string& realFolder) {
   for (const RedoFile& f : log.files) {
-    if (!InFolder(f.path, realFolder)) return false;
+    if (!InFolder(f.path, realFolder)) return &f;
   }
-  return true;
+  return nullptr;
 }
 
-void TraceRefusedLog(const std::string& path, const std::string& why) {
-  TraceText(TraceLevel::Warning,
-            FromAnsi("Record manager: redo log " + path + " left in place: " + why));
+// Answers the open of a log that cannot be read: 2, and the refusal says why.
+int16_t RefuseUnreadable(LogRead read, const std::string& path, const std::string& realFolder,
+                         int error) {
+  const std::string files = (realFolder.empty() ? FolderOf(FolderOf(path)) : realFolder) + "/";
+  if (read == LogRead::kNotAFile) {
+    RefuseRedoLog(LogRefusal::kNotAFile, path, files);
+  } else {
+    RefuseRedoLog(LogRefusal::kUnreadable, path, files,
+                  error != 0 ? std::strerror(error) : "an input/output error");
+  }
+  return kStatusIoError;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -488,7 +506,12 @@ Standing StandingOf(const std::string& path, const RedoLog& log, const OpenFd& f
   struct stat st;
   const std::string& first = log.parts.front();
   if (::stat(LogPath(first, log.transactionId, kCommittedEnding).c_str(), &st) != 0) {
-    return errno == ENOENT ? Standing::kNever : Standing::kUnknown;
+    if (errno != ENOENT) return Standing::kUnknown;
+    // Its writer took the commit point back, or never reached it. That absence is synced before
+    // the part goes: a removal the disk had not kept could bring the ".log" back after a power
+    // loss, and with it a transaction this folder would then lack.
+    const int err = SyncFolder(first);
+    return err == 0 || err == ENOENT ? Standing::kNever : Standing::kUnknown;
   }
   // A writer killed between the rename and the sync of the commit point: synced before anything
   // is replayed on its strength, so that no power loss can take it back afterwards.
@@ -506,14 +529,19 @@ bool OtherPartsLeft(const RedoLog& log) {
 }
 
 // Settles every file of a committed part: whether each now holds the transaction or can never
-// get it. error gets the status of a file that failed (one that another process holds, or whose
-// entries do not fit it, is left for a later open without one).
+// get it. error gets the status of a file that failed, 2 for one whose entries do not fit it (a
+// file that another process holds is left for a later open without one).
 bool SettleFiles(const std::string& path, const RedoLog& log, int16_t& error) {
   bool settled = true;
   for (const RedoFile& f : log.files) {
     const int16_t st = SettleFile(log.transactionId, f);
-    if (st == kRefused) TraceRefusedLog(path, "an entry does not fit the definition of " + f.path);
-    if (st != kStatusSuccess && st != kStatusFileInUse && st != kRefused) error = st;
+    if (st == kRefused) {
+      RefuseRedoLog(LogRefusal::kEntriesDoNotFit, path, f.path);
+      error = kStatusIoError;
+    } else if (st != kStatusSuccess && st != kStatusFileInUse) {
+      RefuseRedoLog(LogRefusal::kFileNotWritten, path, f.path, "status " + std::to_string(st));
+      error = st;
+    }
     settled = settled && st == kStatusSuccess;
   }
   return settled;
@@ -523,22 +551,28 @@ bool SettleFiles(const std::string& path, const RedoLog& log, int16_t& error) {
 int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
   RedoLog log;
   OpenFd file;
-  const LogRead read = ReadLog(path, log, file);
-  if (read == LogRead::kUnreadable) return kStatusIoError;
+  int readError = 0;
+  const LogRead read = ReadLog(path, log, file, readError);
+  if (read == LogRead::kUnreadable || read == LogRead::kNotAFile) {
+    return RefuseUnreadable(read, path, realFolder, readError);
+  }
   if (read != LogRead::kWhole) {  // damaged: it cannot be replayed
     if (read == LogRead::kDamaged) ::unlink(path.c_str());
     return kStatusSuccess;
   }
   // A log that names anything but plain files of its own folder is not ours to replay, and the
   // open says so: whatever it was to finish is not finished.
-  if (!AllInFolder(log, realFolder)) {
-    TraceRefusedLog(path, "it names a file outside its folder or a link");
+  if (const RedoFile* outside = OutsideItsFolder(log, realFolder)) {
+    RefuseRedoLog(LogRefusal::kOutsideItsFolder, path, outside->path);
     return kStatusIoError;
   }
   switch (StandingOf(path, log, file)) {
     case Standing::kPending:
       return kStatusSuccess;
     case Standing::kUnknown:
+      RefuseRedoLog(
+          LogRefusal::kStandingUnknown, path, log.files.empty() ? realFolder : log.files[0].path,
+          "the log of its first folder, in " + log.parts.front() + ", cannot be looked at");
       return kStatusIoError;
     case Standing::kNever:
       ::unlink(path.c_str());
@@ -550,7 +584,11 @@ int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
   int16_t error = kStatusSuccess;
   if (!SettleFiles(path, log, error)) return error;
   // What the files now hold is synced before the part that put it there goes.
-  if (SyncFolder(realFolder) != 0) return kStatusIoError;
+  if (const int err = SyncFolder(realFolder)) {
+    RefuseRedoLog(LogRefusal::kFileNotWritten, path, realFolder + "/",
+                  std::string("its folder could not be synced: ") + std::strerror(err));
+    return kStatusIoError;
+  }
   // The commit point goes last: while another part is left, it still commits that one.
   if (EndsWith(path, kCommittedEnding) && OtherPartsLeft(log)) return kStatusSuccess;
   ::unlink(path.c_str());
@@ -560,6 +598,7 @@ int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
 }  // namespace
 
 int16_t RecoverFolderOf(const std::string& native) {
+  ForgetRedoLogRefusal();
   int16_t result = kStatusSuccess;
   // Entries a killed process spilled belong to a transaction that never reached its log.
   std::vector<std::string> logs;
@@ -610,10 +649,11 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   for (const std::string& path : logs) {
     RedoLog log;
     OpenFd file;
-    const LogRead read = ReadLog(path, log, file);
+    int error = 0;
+    const LogRead read = ReadLog(path, log, file, error);
     // Unreadable now: whether it owes this file cannot be told, so the write must not go first.
-    if (read == LogRead::kUnreadable) Fail(kStatusIoError);
-    if (read != LogRead::kWhole || !AllInFolder(log, realFolder)) continue;
+    if (read == LogRead::kUnreadable) Fail(RefuseUnreadable(read, path, realFolder, error));
+    if (read != LogRead::kWhole || OutsideItsFolder(log, realFolder)) continue;
     const Standing standing = StandingOf(path, log, file);
     if (standing == Standing::kUnknown) Fail(kStatusIoError);
     if (standing != Standing::kCommitted) continue;
@@ -621,7 +661,11 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
       if (!SameFile(f.path, native)) continue;
       try {
         applied = ApplyIfMissing(db, log.transactionId, f) || applied;
-      } catch (const RefusedRedo&) {  // nothing of it was applied; its open traces it
+      } catch (const RefusedRedo&) {
+        // Nothing of it was applied, and no write may come before it: the file would then hold
+        // a later change without the transaction the other files of the log hold.
+        RefuseRedoLog(LogRefusal::kEntriesDoNotFit, path, f.path);
+        Fail(kStatusIoError);
       }
     }
   }

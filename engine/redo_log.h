@@ -75,11 +75,19 @@ struct RedoLog {
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
 // Removes the parts of a settled transaction, the committed ".log" last.
 void RemoveRedoLogs(const std::vector<std::string>& paths);
-// Takes a commit point back before any file committed: removes the ".log" first (the removal
-// passes the I/O fault point), then the prepared parts, and syncs their folders. True when the
-// ".log" is gone, so that no open can replay the transaction (a prepared part left behind is
-// never replayed); false leaves the transaction committed.
-bool WithdrawRedoLogs(const std::vector<std::string>& paths);
+// What taking a commit point back achieved.
+enum class Withdrawal {
+  kWithdrawn,  // the ".log" is gone and its folder synced: no open replays the transaction
+  // The ".log" is gone, but its folder could not be synced: a power loss may still bring it back.
+  // The prepared parts stay then, so that the transaction would come back whole; without the
+  // ".log" they are garbage for the next open of their folders.
+  kUnsynced,
+  kStands,  // the ".log" could not be removed: the transaction stays committed
+};
+// Takes a commit point back before any file committed: removes the ".log" first (each removal
+// passes the I/O fault point) and syncs its folder, then removes the prepared parts and syncs
+// theirs (a prepared part left behind is never replayed).
+Withdrawal WithdrawRedoLogs(const std::vector<std::string>& paths);
 
 // Thrown, before anything is applied, for entries that do not fit the file's definition (record
 // length, key number, position): such a log is never replayed.

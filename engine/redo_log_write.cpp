@@ -169,9 +169,19 @@ int WritePart(const RedoLog& log, const std::vector<std::string>& folders,
 }
 
 // Removes what a failed write left, the ".log" first, so that no open replays a part of it.
+// Removes a part of a withdrawn transaction through the I/O fault point; false when it is still
+// there.
+bool RemoveWithdrawnPart(const std::string& path) {
+  struct stat st;
+  const bool there = ::stat(path.c_str(), &st) == 0;
+  if (IoFaultPoint() != 0 || (::unlink(path.c_str()) != 0 && errno != ENOENT)) return false;
+  if (there && DiskSpaceArmed()) IoSpacePoint(-st.st_size);
+  return true;
+}
+
 [[noreturn]] void Undo(const std::vector<std::string>& written, int err) {
   RemoveRedoLogs(std::vector<std::string>(written.rbegin(), written.rend()));
-  Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError);
+  Fail(err == ENOSPC || err == EFBIG ? kStatusDiskFull : kStatusIoError);
 }
 
 }  // namespace
@@ -216,19 +226,18 @@ void RemoveRedoLogs(const std::vector<std::string>& paths) {
   }
 }
 
-bool WithdrawRedoLogs(const std::vector<std::string>& paths) {
-  // The ".log" first: once it is gone the prepared parts can never commit.
-  for (auto p = paths.rbegin(); p != paths.rend(); ++p) {
-    struct stat st;
-    const bool there = ::stat(p->c_str(), &st) == 0;
-    if (IoFaultPoint() != 0 || (::unlink(p->c_str()) != 0 && errno != ENOENT)) {
-      if (p == paths.rbegin()) return false;
-      continue;  // a prepared part whose ".log" is gone is garbage for the next open
-    }
-    if (there && DiskSpaceArmed()) IoSpacePoint(-st.st_size);
-    SyncFolder(FolderOf(*p));
+Withdrawal WithdrawRedoLogs(const std::vector<std::string>& paths) {
+  FaultPoint(Fault::kRedoWithdrawal);
+  if (paths.empty()) return Withdrawal::kWithdrawn;
+  // The ".log" first: once it is gone, and its folder synced, the prepared parts can never commit.
+  const std::string& committing = paths.back();
+  if (!RemoveWithdrawnPart(committing)) return Withdrawal::kStands;
+  if (SyncFolder(FolderOf(committing)) != 0) return Withdrawal::kUnsynced;
+  for (auto p = paths.rbegin() + 1; p != paths.rend(); ++p) {
+    // A prepared part that stays is garbage for the next open of its folder.
+    if (RemoveWithdrawnPart(*p)) SyncFolder(FolderOf(*p));
   }
-  return true;
+  return Withdrawal::kWithdrawn;
 }
 
 int16_t SyncFolderOf(const std::string& native) {

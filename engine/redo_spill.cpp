@@ -22,7 +22,10 @@ constexpr char kSpillPrefix[] = "spill-";
 // where it is and the fault seam sees every step.
 constexpr size_t kSpillChunk = size_t{1} << 20;
 
-[[noreturn]] void FailFor(int err) { Fail(err == ENOSPC ? kStatusDiskFull : kStatusIoError); }
+// A file-size limit leaves no room for the file to grow, as a full disk does.
+[[noreturn]] void FailFor(int err) {
+  Fail(err == ENOSPC || err == EFBIG ? kStatusDiskFull : kStatusIoError);
+}
 
 }  // namespace
 

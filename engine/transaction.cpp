@@ -90,8 +90,13 @@ std::vector<FileConnection*> CommitThroughRedoLog(const std::vector<FileConnecti
     } catch (const EngineError& e) {
       c->RollbackUser();
       // Nothing committed yet: without its log the transaction never happened (End rolls the
-      // other files back).
-      if (!anyCommitted && WithdrawRedoLogs(paths)) throw;
+      // other files back). A removal of the log that the disk may not keep fails End with 2: a
+      // power loss may still bring the transaction back, whole.
+      if (!anyCommitted) {
+        const Withdrawal withdrawal = WithdrawRedoLogs(paths);
+        if (withdrawal == Withdrawal::kWithdrawn) throw;
+        if (withdrawal == Withdrawal::kUnsynced) Fail(kStatusIoError);
+      }
       failed.push_back(c);
     }
     FaultPoint(Fault::kBetweenCommits);

@@ -1,5 +1,4 @@
 // The company loop: one pass over the company folders, one action per company.
-#include <csignal>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -161,7 +160,7 @@ void TBrennicProgram::ReportStop() {
   fExitCode = -1;
   const String text = Format(
       u"Stopped by %s: the work done so far is kept; run the program again to finish the rest.",
-      {StopSignal() == SIGINT ? String(u"SIGINT") : String(u"SIGTERM")});
+      {String(StopSignalName(StopSignal()))});
   fRunLog.Add(u" " + text);
   if (fState.SilentLog) {
     fConsole.WriteError(text);

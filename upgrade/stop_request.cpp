@@ -17,6 +17,7 @@ void InstallStopRequestHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void RequestStop(int signal) {
@@ -24,6 +25,17 @@ void RequestStop(int signal) {
 }
 
 bool StopRequested() { return gStopSignal != 0; }
+
+const char16_t* StopSignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return u"SIGINT";
+    case SIGHUP:
+      return u"SIGHUP";
+    default:
+      return u"SIGTERM";
+  }
+}
 
 int StopSignal() { return gStopSignal; }
 
@@ -37,11 +49,13 @@ TSignalsEndTheProgram::TSignalsEndTheProgram() {
   sigemptyset(&byDefault.sa_mask);
   sigaction(SIGINT, &byDefault, &fInt);
   sigaction(SIGTERM, &byDefault, &fTerm);
+  sigaction(SIGHUP, &byDefault, &fHangUp);
 }
 
 TSignalsEndTheProgram::~TSignalsEndTheProgram() {
   sigaction(SIGINT, &fInt, nullptr);
   sigaction(SIGTERM, &fTerm, nullptr);
+  sigaction(SIGHUP, &fHangUp, nullptr);
 }
 
 }  // namespace brennic

@@ -16,6 +16,7 @@
 #include "db/field/field_list.h"
 #include "db/filter/filter_expression.h"
 #include "db/published_field_list.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
 #include "platform/filesystem.h"
 #include "db/table/table_internal.h"
@@ -328,6 +329,9 @@ void TvqTable::OpenFile() {
   const int16_t status =
       BtrieveTableCall(engine::kOpOpen, owner, length, key.bytes, OpenModeKeyNumber(fOpenMode));
   if (status != 0) {
+    if (const String refusal = RefusedRedoLogMessage(status); !refusal.empty()) {
+      RaiseDatabaseError(u"[%s] %s", {db->Company(), refusal}, status);
+    }
     RaiseDatabaseError(u"[%s] Open error %d in table \"%s\", \"%s\"",
                        {db->Company(), int32_t{status}, DirectoryAndName(), fFileName}, status);
   }

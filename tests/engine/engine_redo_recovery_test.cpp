@@ -1,7 +1,7 @@
 // What recovery at open does with a redo log it finds: it replays a sound log into the files of
-// its own folder, once, and refuses (leaves in place, with a line on the trace sink) a log that
-// names anything else (the open answers 2) or whose entries do not fit their file. A log whose checksum fails is
-// garbage and goes.
+// its own folder, once, and refuses (leaves in place, with a line on the trace sink and a message
+// that names the log and the file, and the open answers 2) a log that names anything else or whose
+// entries do not fit their file. A log whose checksum fails is garbage and goes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +16,7 @@
 #include "damaged_file.h"
 #include "engine/engine_codes.h"
 #include "engine/key_codec.h"
+#include "engine/record_manager.h"
 #include "engine/redo_log.h"
 #include "engine_client.h"
 #include "engine_records.h"
@@ -89,13 +90,22 @@ class EngineRedoRecoveryTest : public ::testing::Test {
     }
     return written;
   }
-  // Opens a file of the folder (which runs recovery and answers opens) and answers whether
-  // target got the record.
-  bool RecoveredInto(const std::string& target, int16_t opens = 0) {
+  // Opens a file of the folder (which runs recovery) and answers what the open answered.
+  int16_t OpenMeetingTheLog() {
     EngineClient r;
     r.client = MakeClientId('R', 'C', 1);
-    EXPECT_EQ(r.Open(opened), opens) << "the open that met the log";
+    const int16_t st = r.Open(opened);
     r.Stop();
+    return st;
+  }
+  // Whether target holds the logged record, after an open of the folder.
+  bool RecoveredInto(const std::string& target) {
+    EXPECT_EQ(OpenMeetingTheLog(), 0) << "the open that met the log";
+    return HoldsTheRecord(target);
+  }
+  bool HoldsTheRecord(const std::string& target) {
+    EngineClient r;
+    r.client = MakeClientId('R', 'C', 1);
     EXPECT_EQ(r.Open(target), 0);
     const bool has = r.Get(kOpGetEqual, 0, Int32(kLogged)) == 0;
     StatReply s;
@@ -131,27 +141,28 @@ TEST_F(EngineRedoRecoveryTest, OnlyASoundLogOfTheFolderIsReplayed) {
     bool replayed;
     bool logStays;
     int16_t opens;  // what the open that meets the log answers
+    std::string named;  // the file its refusal names
   };
   const std::vector<Case> cases = {
-      {"sound", [&] { return InsertOf(here, Pair(kLogged)); }, here, true, false, 0},
+      {"sound", [&] { return InsertOf(here, Pair(kLogged)); }, here, true, false, 0, ""},
       {"a file of another folder", [&] { return InsertOf(there, Pair(kLogged)); }, there, false,
-       true, kStatusIoError},
+       true, kStatusIoError, there},
       {"a link to a file of another folder",
        [&] {
          RedoFile f = InsertOf(there, Pair(kLogged));
          f.path = link;
          return f;
        },
-       there, false, true, kStatusIoError},
+       there, false, true, kStatusIoError, link},
       {"a record shorter than the file's", [&] { return InsertOf(here, Pair(kLogged).substr(0, 5)); },
-       here, false, true, 0},
+       here, false, true, kStatusIoError, here},
       {"a key the file does not have",
        [&] {
          RedoFile f = InsertOf(here, Pair(kLogged));
          AppendKey(f.entries, true, 2, "x", 1);
          return f;
        },
-       here, false, true, 0},
+       here, false, true, kStatusIoError, here},
   };
   int64_t transaction = 0x1234;
   for (const Case& k : cases) {
@@ -161,10 +172,18 @@ TEST_F(EngineRedoRecoveryTest, OnlyASoundLogOfTheFolderIsReplayed) {
     log.transactionId = ++transaction;
     log.files = {k.file()};
     const std::string path = Plant(log);
-    EXPECT_EQ(RecoveredInto(k.target, k.opens), k.replayed);
+    EXPECT_EQ(OpenMeetingTheLog(), k.opens) << "the open that met the log";
     EXPECT_EQ(::access(path.c_str(), F_OK) == 0, k.logStays);
     EXPECT_EQ(trace.lines > 0, k.logStays) << "a refused log is traced";
+    const std::string refusal = LastRedoLogRefusal();
+    if (k.logStays) {
+      EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find("\"" + k.named + "\""), std::string::npos) << refusal;
+    } else {
+      EXPECT_EQ(refusal, "");
+    }
     ::unlink(path.c_str());
+    EXPECT_EQ(HoldsTheRecord(k.target), k.replayed);
     if (k.replayed) {  // back to the file without the record, for the next case
       EngineClient w;
       ASSERT_EQ(w.Open(here), 0);

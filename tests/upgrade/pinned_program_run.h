@@ -1,6 +1,7 @@
 // Runs of the program over an installation in forked children of the test, as main runs them
-// (the stop handlers in place) and under the test's pinned clock, so that two runs that end alike
-// leave the same bytes. What a run prints goes to a file beside the installation's ini file.
+// (the stop handlers, the trace sink and the file-size limit's signal in place) and under the
+// test's pinned clock, so that two runs that end alike leave the same bytes. What a run prints
+// goes to a file beside the installation's ini file.
 #pragma once
 
 #include <sys/types.h>

@@ -20,8 +20,10 @@
 #include "support/sample/shared_sample_folder.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/company_database_services.h"
+#include "upgrade/file_size_limit.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
@@ -102,9 +104,13 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
   try {
     if (hooks.inChild) hooks.inChild();
     InstallStopRequestHandlers();
+    LetWritesPastTheFileSizeLimitFail();
     TCompanyDatabaseServices services;
-    TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");
-    code = program.BrennicMain() & 0xFF;
+    const auto run = [&] {
+      TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");
+      return program.BrennicMain();
+    };
+    code = RunUnderProgramTraceSink(run) & 0xFF;
   } catch (...) {
     console.text += "the run raised\n";
   }

@@ -1,6 +1,6 @@
-// SIGTERM and SIGINT sent to a real run of the program over the sample installation at seeded
-// moments: the run ends at its next safe point with one line and exit code -1, a second signal
-// while it stops changes nothing, and the next run finishes with the data of one clean run.
+// SIGTERM, SIGINT and SIGHUP sent to a real run of the program over the sample installation at
+// seeded moments: the run ends at its next safe point with one line and exit code -1, a second
+// signal while it stops changes nothing, and the next run finishes with the data of one clean run.
 // BRENNIC_STOP_TRIALS sets how many moments (default 3).
 #include "upgrade/stop_request.h"
 
@@ -19,10 +19,14 @@
 #include "support/file_bytes.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/pinned_program_run.h"
+#include "upgrade/program_child.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
+
+// Each trial sends the next of these.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int Trials() {
   const char* text = std::getenv("BRENNIC_STOP_TRIALS");
@@ -38,6 +42,7 @@ TEST(StopRequest, IsNotedOnceAndStopsEverySafePointAfterIt) {
     StopAtSafePoint();
     raise(SIGINT);
     raise(SIGTERM);
+    raise(SIGHUP);
     int stops = 0;
     for (int i = 0; i < 2; ++i) {
       try {
@@ -54,9 +59,18 @@ TEST(StopRequest, IsNotedOnceAndStopsEverySafePointAfterIt) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+void SignalWhileTheProgramAsks(int signal);
+
 // Before anything is written a signal ends the program as usual: it is not kept waiting for the
 // answer to its question.
 TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
+  for (const int signal : {SIGINT, SIGHUP}) {
+    SCOPED_TRACE(ToUtf8(StopSignalName(signal)));
+    SignalWhileTheProgramAsks(signal);
+  }
+}
+
+void SignalWhileTheProgramAsks(int signal) {
   const TestInstallation copy = CopyOfSharedSampleInstallation();
   const std::string out = ToUtf8(copy.Root() + u"ask.out"), program = ToUtf8(ProgramFile()),
                     ini = ToUtf8(u"-U:" + copy.IniFile());
@@ -78,11 +92,11 @@ TEST(StopRequest, ASignalWhileTheProgramAsksEndsItAtOnce) {
     usleep(100 * 1000);
   }
   EXPECT_NE(ReadBytes(FromUtf8(out)).find("All companys?(Y/N)"), std::string::npos);
-  kill(child, SIGINT);
+  kill(child, signal);
   int status = 0;
   waitpid(child, &status, 0);
   close(input[1]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << ReadBytes(FromUtf8(out));
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << ReadBytes(FromUtf8(out));
   EXPECT_TRUE(ReadBytes(copy.Root() + u"brennic.log").empty());
 }
 
@@ -104,10 +118,11 @@ TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
     // one moment in each equal slice of the rest of the run.
     const int64_t first = span / 10, slice = std::max<int64_t>(1, (span - first) / trials);
     const int64_t moment = first + trial * slice + static_cast<int64_t>(random() % slice);
-    const int signal = trial % 2 == 0 ? SIGTERM : SIGINT;
+    const int signal = kSignals[trial % std::size(kSignals)];
     const bool twice = trial % 3 == 1;
-    SCOPED_TRACE(std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT") + (twice ? " twice" : "") +
-                 " at write " + std::to_string(moment) + " of " + std::to_string(span));
+    const std::string name = ToUtf8(StopSignalName(signal));
+    SCOPED_TRACE(name + (twice ? " twice" : "") + " at write " + std::to_string(moment) + " of " +
+                 std::to_string(span));
     const TestInstallation copy = CopyOfSharedSampleInstallation();
     const int code = RunPinned(copy, output, {.inChild = [=] {
                                  std::thread([=] {
@@ -123,9 +138,7 @@ TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
     if (code != 0) {
       ++stopped;
       EXPECT_EQ(code, 255) << output;
-      const std::string line = std::string("Stopped by ") +
-                               (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                               ": the work done so far is kept";
+      const std::string line = "Stopped by " + name + ": the work done so far is kept";
       EXPECT_NE(output.find(line), std::string::npos) << output;
       EXPECT_EQ(output.find("Error:"), std::string::npos) << output;
       EXPECT_NE(log.find("\n " + line), std::string::npos) << log;
@@ -136,6 +149,25 @@ TEST(StopRequest, ASignaledRunStopsAtASafePointAndTheNextRunFinishesIt) {
     EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
   }
   EXPECT_GE(stopped, trials - 1) << "the signals came after the runs had ended";
+}
+
+// The terminal of a run of the program binary closes once the run has begun its companies: the
+// run stops as for SIGTERM, with its line and its log, and the next run completes.
+TEST(StopRequest, AHangUpEndsARunOfTheProgramAtItsNextSafePoint) {
+  const TestInstallation copy = CopyOfSharedSampleInstallation();
+  const ChildRun run = StartProgram(copy, 0, 1);
+  for (int i = 0; i < 3000 && ReadBytes(run.out).find(" Update:") == std::string::npos; ++i) {
+    usleep(10 * 1000);
+  }
+  kill(run.pid, SIGHUP);
+  std::string output;
+  EXPECT_EQ(WaitProgram(run, output), 255) << output;
+  const std::string line = "Stopped by SIGHUP: the work done so far is kept";
+  EXPECT_NE(output.find(line), std::string::npos) << output;
+  const std::string log = ReadBytes(copy.Root() + u"brennic.log");
+  EXPECT_NE(log.find("\n " + line), std::string::npos) << log;
+  EXPECT_NE(log.find("End:"), std::string::npos) << log;
+  EXPECT_EQ(WaitProgram(StartProgram(copy, 0, 2), output), 0) << output;
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// A writer killed past the commit point of a transaction over two files of one folder; before the
+// next open, one file's definition changes, so that the log's entries no longer fit it. That open
+// answers a failure and the log stays, and so it does for every open of the folder, until the
+// definition is back: the next open then finishes the transaction in both files.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "damaged_file.h"
+#include "engine/engine_codes.h"
+#include "engine/fault_points.h"
+#include "engine/record_manager.h"
+#include "engine_client.h"
+#include "engine_records.h"
+#include "engine_temp_dir.h"
+
+namespace brennic::test {
+namespace {
+namespace refused_redo {  // the test programs are built in unity files
+
+using namespace engine;
+
+constexpr int kBefore = 3;
+constexpr int32_t kFirstNew = 100;
+constexpr int kNew = 6;
+
+// In a child: the transaction inserts kNew records into each file and is killed right after its
+// log is synced, before any file commits.
+int KilledPastTheCommitPoint(const std::vector<std::string>& paths) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(60);
+    std::vector<EngineClient> files(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+      files[i].client = MakeClientId('R', 'W', 1);
+      if (files[i].Open(paths[i]) != 0) ::_exit(2);
+    }
+    if (files[0].Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
+    for (EngineClient& c : files) {
+      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
+        if (c.Write(kOpInsert, Pair(id, id * 3)) != 0) ::_exit(4);
+      }
+    }
+    ArmFault(Fault::kAfterRedoSync, 1);
+    files[0].Transaction(kOpEndTransaction);
+    ::_exit(5);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+std::vector<std::string> LogsIn(const std::string& folder) {
+  std::vector<std::string> logs;
+  if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name.rfind("redo-", 0) == 0 && name.ends_with(".log")) {
+        logs.push_back(folder + "/.brennic/" + name);
+      }
+    }
+    ::closedir(d);
+  }
+  return logs;
+}
+
+int16_t OpenAnswer(const std::string& path) {
+  EngineClient r;
+  r.client = MakeClientId('R', 'O', 1);
+  const int16_t st = r.Open(path);
+  r.Stop();
+  return st;
+}
+
+TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinitionIsBack) {
+  struct Change {
+    const char* name;
+    const char* column;  // of the file's meta row
+    int64_t changed;
+  };
+  const Change changes[] = {
+      {"a longer record", "record_length", 12},
+      {"a key less", "key_count", 1},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    EngineTempDir dir;
+    const std::vector<std::string> paths = {dir.File("F0.DAT"), dir.File("F1.DAT")};
+    for (const std::string& p : paths) {
+      EngineClient w;
+      w.client = MakeClientId('R', 'P', 1);
+      ASSERT_EQ(CreateWithPairs(w, p, kBefore).size(), kBefore + 1u);
+      ASSERT_EQ(w.Stop(), 0);
+    }
+    ASSERT_EQ(KilledPastTheCommitPoint(paths), -SIGKILL);
+    const std::vector<std::string> logs = LogsIn(dir.path());
+    ASSERT_EQ(logs.size(), 1u) << "the commit point was passed";
+
+    const std::string column = change.column;
+    const int64_t was = StoredValue(paths[1], "SELECT " + column + " FROM meta");
+    Damage(paths[1], "UPDATE meta SET " + column + " = " + std::to_string(change.changed));
+    for (const std::string& p : {paths[1], paths[0], paths[1]}) {
+      EXPECT_EQ(OpenAnswer(p), kStatusIoError) << p << ": opened while the log is refused";
+      EXPECT_EQ(LogsIn(dir.path()), logs) << "the log stays for a later open";
+      const std::string refusal = LastRedoLogRefusal();
+      EXPECT_NE(refusal.find("\"" + logs[0] + "\""), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find("\"" + paths[1] + "\""), std::string::npos) << refusal;
+    }
+
+    Damage(paths[1], "UPDATE meta SET " + column + " = " + std::to_string(was));
+    EXPECT_EQ(OpenAnswer(paths[1]), 0);
+    EXPECT_EQ(LogsIn(dir.path()), std::vector<std::string>{}) << "finished, the log goes";
+    for (const std::string& p : paths) {
+      std::set<int32_t> expected;
+      for (int32_t id = 1; id <= kBefore; ++id) expected.insert(id);
+      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) expected.insert(id);
+      EXPECT_EQ(ConsistentIds(p, p), expected);
+      EngineClient r;
+      r.client = MakeClientId('R', 'R', 1);
+      ASSERT_EQ(r.Open(p), 0);
+      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
+        EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(id)), 0) << p << " " << id;
+        EXPECT_EQ(r.Record(), Pair(id, id * 3)) << p << " " << id;
+      }
+      r.Stop();
+    }
+  }
+}
+
+}  // namespace refused_redo
+}  // namespace
+}  // namespace brennic::test
