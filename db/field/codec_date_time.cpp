@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "foundation/date_parsing.h"
 #include "foundation/date_texts.h"
@@ -83,8 +84,7 @@ class DateCodecImpl : public PackedCodec {
     Store32(b, compact.empty() || compact == u".." ? 0 : ParseDateInput(value));
   }
   void VariantToBuffer(const TvqField&, FieldBytes& b, const Variant& value) const override {
-    Store32(b, value.Type() == varDate ? DateRecOfDateVariant(value.AsDouble())
-                                       : static_cast<uint32_t>(value.AsInteger()));
+    Store32(b, DateRecOfVariant(value));
   }
 };
 
@@ -189,6 +189,11 @@ class DateTimeCodecImpl : public FieldCodec {
 
 uint32_t DateRecOfDateVariant(double value) {
   return std::fabs(value) < 1 ? 0 : DateTimeToDateRec(value);
+}
+
+uint32_t DateRecOfVariant(const Variant& value) {
+  if (value.Type() == varDate) return DateRecOfDateVariant(value.AsDouble());
+  return static_cast<uint32_t>(value.AsInteger());
 }
 
 const FieldCodec& DateCodec() {
