@@ -18,7 +18,7 @@ uint32_t PackedValue(const Variant& value) { return static_cast<uint32_t>(value.
 
 bool HasTimePart(double value) { return value != std::trunc(value); }
 
-// A time-stamp field hands out its 8 bytes unchanged in a double.
+// A time stamp that no date variant gives back exactly is handed out as its 8 bytes in a double.
 TTimeStamp StampOfDouble(double value) {
   const uint64_t raw = std::bit_cast<uint64_t>(value);
   return {static_cast<int32_t>(raw), static_cast<int32_t>(raw >> 32)};
