@@ -33,7 +33,7 @@ void EditLockedRow(TvqTable& table, const SettingKey& key,
   EditLockedRow(table, [&] { return FindSettingRow(table, key); }, change);
 }
 
-void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
+bool EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
                    const std::function<bool(TvqTable&)>& change) {
   for (int retries = 0;; ++retries) {
     TvqTableBookmark lock = 0;
@@ -46,7 +46,7 @@ void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
         table.Cancel();
       }
       table.UnLock(std::exchange(lock, 0));
-      return;
+      return true;
     } catch (const EvqDatabaseError& e) {
       UnlockQuietly(table, lock);
       CancelQuietly(table);
@@ -56,7 +56,7 @@ void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
       CancelQuietly(table);
       throw;
     }
-    if (!findAgain()) return;
+    if (!findAgain()) return false;
   }
 }
 

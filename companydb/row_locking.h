@@ -33,8 +33,8 @@ inline constexpr int kLockedRowRetries = 5;
 void EditLockedRow(TvqTable& table, const SettingKey& key,
                    const std::function<bool(TvqTable&)>& change);
 // The same for a row of any table: findAgain stands the table on the row once more before a
-// new attempt (false: the row is gone and nothing is done).
-void EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
+// new attempt (false: the row is gone, nothing is done and the answer is false; else true).
+bool EditLockedRow(TvqTable& table, const std::function<bool()>& findAgain,
                    const std::function<bool(TvqTable&)>& change);
 
 // Cancel and UnLock for the failure paths: an error of theirs is swallowed, so that the caller's

@@ -1,8 +1,11 @@
 // Date codes 1022 and 1046 (packed date), time code 1036 (packed time) and date-time code 1040
-// (the platform's date-time as a double).
+// (the platform's date-time as a double). The plain variant of each is a date variant of the
+// value's date-time, so that a value copied by variant between any two of these codes and the
+// time stamp keeps what both can hold.
 #include <algorithm>
 #include <cmath>
 
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "foundation/date_parsing.h"
 #include "foundation/date_texts.h"
@@ -63,6 +66,15 @@ class DateCodecImpl : public PackedCodec {
     return n == 0 ? String() : FromAnsi(DateRecToStr(n));
   }
   uint32_t GetDate(const TvqField&, const FieldBytes& b) const override { return Load32(b); }
+  // A calendar date travels as a date variant, so that a date-and-time, time or time-stamp field
+  // takes its date; a stored number that is no date travels as it is, so that a date field it is
+  // copied into keeps it.
+  Variant GetVariant(const TvqField&, const FieldBytes& b) const override {
+    const uint32_t n = Load32(b);
+    const double day = DateRecToDateTime(n);
+    if ((day != 0 || n == 0) && DateTimeToDateRec(day) == n) return Variant::Date(day);
+    return Variant::Integer(static_cast<int32_t>(n));
+  }
   void SetDate(TvqField&, FieldBytes& b, uint32_t value) const override { Store32(b, value); }
   void SetString(TvqField&, FieldBytes& b, const String& value) const override {
     String compact;
@@ -72,7 +84,7 @@ class DateCodecImpl : public PackedCodec {
     Store32(b, compact.empty() || compact == u".." ? 0 : ParseDateInput(value));
   }
   void VariantToBuffer(const TvqField&, FieldBytes& b, const Variant& value) const override {
-    Store32(b, static_cast<uint32_t>(value.AsInteger()));
+    Store32(b, DateRecOfVariant(value));
   }
 };
 
@@ -85,6 +97,14 @@ class TimeCodecImpl : public PackedCodec {
     return n == 0 ? String() : FromAnsi(TimeRecText(n));
   }
   uint32_t GetTime(const TvqField&, const FieldBytes& b) const override { return Load32(b); }
+  // A time of day travels as a date variant within day 0; a stored number that is no time as it
+  // is.
+  Variant GetVariant(const TvqField&, const FieldBytes& b) const override {
+    const uint32_t n = Load32(b);
+    const double time = TimeRecToTime(n);
+    if ((time != 0 || n == 0) && TimeToTimeRec(time) == n) return Variant::Date(time);
+    return Variant::Integer(static_cast<int32_t>(n));
+  }
   void SetTime(TvqField&, FieldBytes& b, uint32_t value) const override { Store32(b, value); }
   void SetString(TvqField&, FieldBytes& b, const String& value) const override {
     Store32(b, ParseTimeInput(value));
@@ -119,7 +139,7 @@ class DateTimeCodecImpl : public FieldCodec {
     return FromAnsi(DateRecToStr(DateTimeToDateRec(n)));
   }
   Variant GetVariant(const TvqField&, const FieldBytes& b) const override {
-    return Variant::Double(LoadDouble(b));
+    return Variant::Date(LoadDouble(b));
   }
   uint32_t GetDate(const TvqField&, const FieldBytes& b) const override {
     return DateTimeToDateRec(LoadDouble(b));
@@ -166,6 +186,15 @@ class DateTimeCodecImpl : public FieldCodec {
 };
 
 }  // namespace
+
+uint32_t DateRecOfDateVariant(double value) {
+  return std::fabs(value) < 1 ? 0 : DateTimeToDateRec(value);
+}
+
+uint32_t DateRecOfVariant(const Variant& value) {
+  if (value.Type() == varDate) return DateRecOfDateVariant(value.AsDouble());
+  return static_cast<uint32_t>(value.AsInteger());
+}
 
 const FieldCodec& DateCodec() {
   static const DateCodecImpl codec;

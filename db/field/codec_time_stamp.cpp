@@ -51,8 +51,17 @@ class TimeStampCodecImpl : public FieldCodec {
     const TTimeStamp s = Load(b);
     return IsEmpty(s) ? String() : FromAnsi(DateTimeToLocaleStr(false, ToDateTime(s)));
   }
-  // The 8 bytes travel unchanged in a double.
+  // An empty stamp travels as the date variant 0 and a stamp of a date-time as a date variant of
+  // it, as the other date and time codes give theirs; any other stamp as its 8 bytes unchanged in
+  // a double.
   Variant GetVariant(const TvqField&, const FieldBytes& b) const override {
+    const TTimeStamp s = Load(b);
+    if (IsEmpty(s)) return Variant::Date(0);
+    if (IsValidTimeStamp(s)) {
+      const double value = TimeStampToDateTime(s);
+      const TTimeStamp back = DateTimeToTimeStamp(value);
+      if (value != 0 && back.Time == s.Time && back.Date == s.Date) return Variant::Date(value);
+    }
     return Variant::Double(LoadDouble(b));
   }
   uint32_t GetDate(const TvqField&, const FieldBytes& b) const override {
@@ -104,7 +113,8 @@ class TimeStampCodecImpl : public FieldCodec {
     if (value.Type() == varDouble) {
       StoreDouble(b, value.AsDouble());
     } else if (value.Type() == varDate) {
-      Store(b, DateTimeToTimeStamp(value.AsDouble()));
+      // The date variant 0 holds no date: the empty stamp.
+      Store(b, value.AsDouble() == 0 ? TTimeStamp{0, 0} : DateTimeToTimeStamp(value.AsDouble()));
     }
   }
 };

@@ -18,7 +18,7 @@ uint32_t PackedValue(const Variant& value) { return static_cast<uint32_t>(value.
 
 bool HasTimePart(double value) { return value != std::trunc(value); }
 
-// A time-stamp field hands out its 8 bytes unchanged in a double.
+// A time stamp that no date variant gives back exactly is handed out as its 8 bytes in a double.
 TTimeStamp StampOfDouble(double value) {
   const uint64_t raw = std::bit_cast<uint64_t>(value);
   return {static_cast<int32_t>(raw), static_cast<int32_t>(raw >> 32)};
@@ -52,6 +52,13 @@ String DateVariantTimeText(const TvqField& field, double value) {
   return FromAnsi(DateTimeToLocaleStr(false, value));
 }
 
+// A time stamp's date variant names a date whatever its day, as the stamp's own text does.
+String StampDateVariantText(const TvqField& field, double value) {
+  if (value == 0) return String();
+  if (!field.DisplayFormat.empty()) return FormatDateTime(field.DisplayFormat, value);
+  return FromAnsi(DateTimeToLocaleStr(false, value));
+}
+
 String StampTimeText(const TvqField& field, double carrier) {
   const TTimeStamp stamp = StampOfDouble(carrier);
   if (stamp.Time == 0 && stamp.Date == 0) return String();
@@ -71,7 +78,10 @@ String DisplayDateText(const TvqField& field, const Variant& value, bool packed)
 String DisplayTimeText(const TvqField& field, const Variant& value, bool packed) {
   if (value.IsEmptyOrNull()) return String();
   if (packed && !IsDateTimeVariant(value)) return PackedTimeText(field, PackedValue(value));
-  if (value.Type() == varDate) return DateVariantTimeText(field, value.AsDouble());
+  if (value.Type() == varDate) {
+    return packed ? DateVariantTimeText(field, value.AsDouble())
+                  : StampDateVariantText(field, value.AsDouble());
+  }
   return StampTimeText(field, value.AsDouble());
 }
 

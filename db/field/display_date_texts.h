@@ -13,7 +13,8 @@ class TvqField;
 // With packed, a value that is neither a double nor a date variant is a packed date.
 String DisplayDateText(const TvqField& field, const Variant& value, bool packed);
 // With packed, a value that is neither a double nor a date variant is a packed time; otherwise a
-// value that is no date variant is a time stamp carried in a double's 8 bytes.
+// date variant is a time stamp's date and time, whatever its day, and any other value a time
+// stamp carried in a double's 8 bytes.
 String DisplayTimeText(const TvqField& field, const Variant& value, bool packed);
 
 }  // namespace brennic

@@ -60,6 +60,9 @@ int64_t TruncToInt64(double value);
 bool IsValidTimeStamp(const TTimeStamp& stamp);
 // EConvertError for a stamp that is no valid time stamp.
 double ValidTimeStampToDateTime(const TTimeStamp& stamp);
+// The packed date a date code stores of a date variant: 0 for a value within day 0, a time of day
+// that carries no date.
+uint32_t DateRecOfDateVariant(double value);
 // "Já" or "Nei": the boolean value list's text of the value.
 String BooleanText(bool value);
 // The truth a boolean code reads in a text: empty is false; a first letter "1".."9", J, T or Y

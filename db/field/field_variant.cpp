@@ -34,6 +34,18 @@ Variant TvqField::GetAsVariant() const {
 
 namespace {
 
+// A date variant of 0 holds no date: every code stores its empty value, a time stamp the empty
+// stamp (where a written 0 is a date of year 1). A date code keeps no date of a time of day.
+bool WriteDateVariant(TvqField& f, const FieldCodec& codec, FieldBytes& bytes, double value) {
+  if (value == 0) return f.DataType() == ftTimeStamp || codec.SetNullVariant(f, bytes);
+  if (f.DataType() == ftDate) {
+    codec.SetDate(f, bytes, DateRecOfDateVariant(value));
+  } else {
+    codec.SetDateTime(f, bytes, value);
+  }
+  return true;
+}
+
 // Writes value through the rule of its variant type; false when the code keeps its value.
 bool WriteVariant(TvqField& f, FieldBytes& bytes, const Variant& value) {
   const FieldCodec& codec = CodecOf(f.InternalDataType());
@@ -53,7 +65,7 @@ bool WriteVariant(TvqField& f, FieldBytes& bytes, const Variant& value) {
       codec.SetFloat(f, bytes, value.AsDouble());
     }
   } else if (value.Type() == varDate) {
-    codec.SetDateTime(f, bytes, value.AsDouble());
+    return WriteDateVariant(f, codec, bytes, value.AsDouble());
   } else if (value.IsText()) {
     codec.SetString(f, bytes, value.AsString());
   } else if (value.Type() == varBoolean) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -97,14 +98,33 @@ void TBookingIndexUtils::RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFr
                                         int32_t& insertCount, int32_t& updateCount) {
   insertCount = 0;
   updateCount = 0;
+  std::set<int32_t> walked;
   TTableEMResourceGroupOwner& owners = *fTableEMResourceGroupOwner;
   for (owners.First(); !owners.Eof(); owners.Next()) {
     int32_t ownerInserts = 0;
     int32_t ownerUpdates = 0;
-    RebuildIndexes(dateFromFrom, dateFromTo, owners.RecordId()->GetAsInteger(), ownerInserts,
-                   ownerUpdates);
+    const int32_t ownerRecId = owners.RecordId()->GetAsInteger();
+    RebuildIndexes(dateFromFrom, dateFromTo, ownerRecId, ownerInserts, ownerUpdates);
+    walked.insert(ownerRecId);
     insertCount += ownerInserts;
     updateCount += ownerUpdates;
+  }
+  InOneTransaction(*fDatabase, [&] { DeleteRowsOfNoOwner(walked); });
+}
+
+// A row filed under a hotel that is gone (or never was) is reached by no hotel's pass, and
+// would show its room taken to whatever hotel comes to hold that record id.
+void TBookingIndexUtils::DeleteRowsOfNoOwner(const std::set<int32_t>& owners) {
+  TTableEMBookingIndex& index = *fTableEMBookingIndex;
+  index.CancelRange();
+  index.SetIndexNumber(kByResourceBookingIndex);
+  index.First();
+  while (!index.Eof()) {
+    if (owners.count(index.Obj()->ResourceOwnerRecId()->GetAsInteger()) != 0) {
+      index.Next();
+    } else {
+      index.Delete();
+    }
   }
 }
 

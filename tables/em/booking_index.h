@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "db/table/table.h"
 #include "platform/datetime.h"
@@ -55,7 +56,8 @@ class TBookingIndexUtils {
   // Every owner, each in a transaction of its own, for the bookings and resource bookings whose
   // DateFrom lies in the window. Rows already there only get their Reserved refreshed; a walked
   // booking's rows of days it no longer covers go, so that a shortened stay frees its rooms, and
-  // so do the owner's rows of bookings that are gone or now give rows of another kind. The
+  // so do the owner's rows of bookings that are gone or now give rows of another kind, and, once
+  // every owner is done, in a transaction of its own, the rows of owners that are gone. The
   // counts add up every owner's rows.
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo);
   void RebuildIndexes(TDateTime dateFromFrom, TDateTime dateFromTo, int32_t& insertCount,
@@ -99,6 +101,8 @@ class TBookingIndexUtils {
   void DeleteDaysOutside(TDateTime dateFrom, TDateTime dateTo);
   // Deletes the owner's rows that no booking or resource booking of the owner gives any more.
   void DeleteRowsOfNoBooking(int32_t ownerRecId, const String& ownerNumber);
+  // Deletes the rows whose owner is none of these.
+  void DeleteRowsOfNoOwner(const std::set<int32_t>& owners);
   bool HotelBookingOf(const String& bookingNumber, const String& ownerNumber);
   bool ResourceBookingOf(int32_t resourceBookingRecId, int32_t ownerRecId, int32_t kind);
 

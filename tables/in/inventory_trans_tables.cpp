@@ -11,6 +11,7 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/trade/stock_rows.h"
+#include "db/field/date_variants.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_lookup_manager.h"
@@ -209,7 +210,7 @@ TTableINTrans::StoredRow TTableINTrans::OldRow() {
   auto number = [this](TvqField* field) { return OldValueFloat(*field); };
   return {text(fObj->ItemCode()),      text(fObj->Warehouse()),     text(fObj->BatchNumber()),
           number(fObj->Quantity()),    number(fObj->CostAmount()), number(fObj->NetWeight()),
-          static_cast<uint32_t>(OldValue(*fObj->JournalDate()).AsInteger())};
+          DateRecOfVariant(OldValue(*fObj->JournalDate()))};
 }
 
 void TTableINTrans::InternalPost() {

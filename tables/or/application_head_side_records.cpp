@@ -202,7 +202,7 @@ void TTableORApplicationHead::DoLookupFields() {
   }
   if (TvqField* lastDateTo = Calc(u"LastORDateTo"); FieldShown(lastDateTo)) {
     if (const ORJournalLineObject* line = company.ORLastJournalLine(member)) {
-      lastDateTo->SetAsDateTime(line->DateTo()->GetAsDateTime());
+      lastDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
     }
     lastDateTo->SetModified(false);
   }

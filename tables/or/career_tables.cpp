@@ -117,7 +117,7 @@ void TTableORMemCareer::DoLookupFields() {
                                      row.Workplace()->GetAsString());
   if (fLastORDateTo != nullptr && fLastORDateTo->Active()) {
     if (ORJournalLineObject* line = DefaultDatabase(*this).ORLastJournalLine(member)) {
-      fLastORDateTo->SetAsDateTime(line->DateTo()->GetAsDateTime());
+      fLastORDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
     }
   }
 }

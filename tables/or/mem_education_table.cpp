@@ -142,7 +142,7 @@ void TTableORMemEducation::DoLookupFields() {
   fCRMPerson->DoOnLookupfields(kEducationCustomerLink, member, String());
   if (fLastORDateTo != nullptr && fLastORDateTo->Active()) {
     if (ORJournalLineObject* line = DefaultDatabase(*this).ORLastJournalLine(member)) {
-      fLastORDateTo->SetAsDateTime(line->DateTo()->GetAsDateTime());
+      fLastORDateTo->SetAsVariant(line->DateTo()->GetAsVariant());
     }
   }
 }

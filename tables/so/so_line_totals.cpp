@@ -1,6 +1,7 @@
 // The running figures sales lines keep: the monthly sales totals of posted lines and the back-order
 // quantity of an item in a warehouse. Both run in the caller's post or delete transaction.
 #include "companydb/default_database.h"
+#include "db/field/date_variants.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "db/table_open_procedures.h"
@@ -45,7 +46,7 @@ void TTableSoLine::UpdateSalesTotals(bool deleting) {
     const auto text = [&](TvqField* f) { return stored ? OldValue(*f).AsString() : f->GetAsString(); };
     const auto number = [&](TvqField* f) { return stored ? OldValueFloat(*f) : f->GetAsFloat(); };
     TotalsFigures v;
-    v.date = stored ? static_cast<uint32_t>(OldValue(*line.InvoiceDate()).AsInteger())
+    v.date = stored ? DateRecOfVariant(OldValue(*line.InvoiceDate()))
                     : line.InvoiceDate()->GetAsDate();
     v.item = text(line.ItemCode()), v.warehouse = text(line.Warehouse());
     v.customer = text(line.Customer()), v.salesPerson = text(line.SalesPerson());

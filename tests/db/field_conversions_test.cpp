@@ -303,14 +303,15 @@ TEST_F(FieldConversions, ConvertVariantRoundsSinglesAndDatesBecomeDateVariants) 
   date.SetAsDate(PackDateRec(2024, 3, 5));
   EXPECT_EQ(single.GetAsVariant().Type(), varDouble);
   EXPECT_NE(single.GetAsVariant().AsDouble(), 2.35);
-  EXPECT_EQ(date.GetAsVariant(), Variant::Integer(static_cast<int32_t>(PackDateRec(2024, 3, 5))));
+  // A date is a date variant either way; only an empty one differs.
+  EXPECT_EQ(date.GetAsVariant(), Variant::Date(EncodeDate(2024, 3, 5)));
   single.ConvertVariant = date.ConvertVariant = true;
   EXPECT_EQ(single.GetAsVariant(), Variant::Double(2.35));
   EXPECT_EQ(date.GetAsVariant(), Variant::Date(EncodeDate(2024, 3, 5)));
-  EXPECT_EQ(GetAsVariantUnconverted(date).Type(), varInteger);
-  EXPECT_TRUE(date.ConvertVariant);
   date.SetAsDate(0);
   EXPECT_EQ(date.GetAsVariant().Type(), varNull);
+  EXPECT_EQ(GetAsVariantUnconverted(date), Variant::Date(0));
+  EXPECT_TRUE(date.ConvertVariant);
 }
 
 TEST_F(FieldConversions, ValueTextOfABufferNeverFails) {

@@ -13,91 +13,11 @@
 #include "platform/numbers.h"
 #include "support/property_tax_files.h"
 #include "support/raised_message.h"
+#include "tables/property_tax_allocations_fixture.h"
 #include "tables/property_tax_failed_writes.h"
-#include "tables/property_tax_fixture.h"
-#include "tables/property_tax_messages.h"
 
 namespace brennic::test {
 namespace {
-
-using test_support::PropertyTaxFiles;
-using test_support::SmallAssessment;
-
-struct Stored {
-  const char16_t* asset;
-  const char16_t* payer;
-  int month;
-  double amount;
-};
-
-class PropertyTaxAllocations : public PropertyTaxTest {
- protected:
-  void Process(TFastegjController& controller, const PropertyTaxFiles& files) {
-    controller.ProcessAll5CsvStringLists(files.gjoldteg, files.gbr, files.d, files.f, files.g);
-  }
-  void Store(const std::vector<Stored>& rows) {
-    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
-    for (const Stored& row : rows) {
-      allocations->Insert();
-      allocations->vqFieldByName(u"Number")->SetAsString(u"2024001");
-      allocations->vqFieldByName(u"AssetId")->SetAsString(row.asset);
-      allocations->vqFieldByName(u"OwnerNumber")->SetAsString(u"01");
-      allocations->vqFieldByName(u"CustomerNumber")->SetAsString(row.payer);
-      allocations->vqFieldByName(u"DueDate")->SetAsInteger(
-          static_cast<int32_t>(PackDateRec(2024, row.month, 1)));
-      allocations->vqFieldByName(u"Amount")->SetAsFloat(row.amount);
-      allocations->vqFieldByName(u"SumAmount")->SetAsFloat(row.amount * 2);
-      allocations->Post();
-    }
-  }
-  // The initial assessment with regular due dates on the first of March and April.
-  void AddInitialAssessment() {
-    AddAssessment(u"2024001");
-    auto assessments = database->Factory(IDTABLEGLFASTAL, u"COMPANY");
-    assessments->First();
-    assessments->Edit();
-    assessments->vqFieldByName(u"DueDateCount")->SetAsInteger(2);
-    assessments->vqFieldByName(u"Alloc1DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 3, 1)));
-    assessments->vqFieldByName(u"Alloc2DueDate")->SetAsInteger(static_cast<int32_t>(PackDateRec(2024, 4, 1)));
-    assessments->Post();
-  }
-  // A monthly assessment that puts three new due dates of 100 each on the first payer's asset.
-  static PropertyTaxFiles ThreeMonthlyDueDates() {
-    PropertyTaxFiles files = SmallAssessment(u"2024002");
-    files.d.Lines = {files.d.Lines[0], u"2024002;F100;01;0101010109;300;R1;3;1;01.03.2024;;100",
-                     u"2024002;F100;01;0101010109;300;R1;3;2;01.04.2024;;100",
-                     u"2024002;F100;01;0101010109;300;R1;3;3;01.05.2024;;100"};
-    files.g.Lines.resize(1);
-    return files;
-  }
-  // "asset/payer/month=amount" of the stored allocations, in key order.
-  std::vector<String> StoredRows() {
-    std::vector<String> rows;
-    auto allocations = database->Factory(IDTABLEGLFASTGD, u"COMPANY");
-    allocations->SetIndexNumber(1);
-    for (allocations->First(); !allocations->Eof(); allocations->Next()) {
-      rows.push_back(Row(allocations->vqFieldByName(u"AssetId")->GetAsString(),
-                         allocations->vqFieldByName(u"CustomerNumber")->GetAsString(),
-                         static_cast<uint32_t>(allocations->vqFieldByName(u"DueDate")->GetAsInteger()),
-                         allocations->vqFieldByName(u"Amount")->GetAsFloat()));
-    }
-    return rows;
-  }
-  static String Row(const String& asset, const String& payer, uint32_t date, double amount) {
-    return asset + u"/" + payer + u"/" + IntToStr(DateRecParts(date).Month) + u"=" +
-           IntToStr(static_cast<int32_t>(amount));
-  }
-  static std::vector<String> Items(const TFastegjController& controller, TChangeAction action) {
-    std::vector<String> rows;
-    for (const TAllocItem& item : *controller.AllocList) {
-      if (item.ChangeAction == action) {
-        rows.push_back(Row(item.AssetId, item.CustomerNumber, item.DueDate, item.Amount));
-      }
-    }
-    return rows;
-  }
-  PropertyTaxMessages messages;
-};
 
 TEST_F(PropertyTaxAllocations, TextsAreShortenedToFortyCharacters) {
   const struct {
@@ -256,25 +176,51 @@ TEST_F(PropertyTaxAllocations, AnAllocationChangesSaveFailedAtAnyWriteLeavesEver
                                                u"F100/3333333339/3=201", u"F100/3333333339/4=200"}));
 }
 
-TEST_F(PropertyTaxAllocations, ThirteenDueDatesRaiseAndNothingCanBeSaved) {
-  PropertyTaxFiles files = SmallAssessment(u"2024001");
-  files.d.Lines.resize(1);
-  for (int month = 1; month <= 12; ++month) {
-    files.d.Lines.push_back(u"2024001;F100;01;0101010109;1300;R1;13;" + IntToStr(month) + u";01." +
-                            IntToStr(month) + u".2024;;100");
+// Both makes refuse a list that no save may store: the initial assessment's make raises, the
+// change assessment's shows the error and answers false, and neither leaves a list behind.
+TEST_F(PropertyTaxAllocations, ThirteenDueDatesAreRefusedByBothMakesAndNothingCanBeSaved) {
+  const struct {
+    const char* name;
+    const char16_t* number;
+    bool changes;
+  } cases[] = {{"an initial assessment", u"2024001", false},
+               {"a change assessment", u"2024003", true}};
+  AddInitialAssessment();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String number = c.number;
+    PropertyTaxFiles files = SmallAssessment(number);
+    files.d.Lines.resize(1);
+    for (int month = 1; month <= 12; ++month) {
+      files.d.Lines.push_back(number + u";F100;01;0101010109;1300;R1;13;" + IntToStr(month) +
+                              u";01." + IntToStr(month) + u".2024;;100");
+    }
+    files.d.Lines.push_back(number + u";F100;01;0101010109;1300;R1;13;13;15.12.2024;;100");
+    // An entering payer makes it a change assessment.
+    if (c.changes) files.gbr.Lines.push_back(number + u";F700;01;7777777779;0;1;0;;");
+    PropertyTaxMessages sink;
+    TFastegjController controller(sink);
+    Process(controller, files);
+    String refused;
+    if (c.changes) {
+      controller.AnnotateRawGbr(u"2024001");
+      EXPECT_FALSE(controller.MakeAllocChangesListFromRawData());
+      ASSERT_EQ(sink.errors.size(), 1u);
+      refused = sink.errors[0];
+      sink.errors.clear();
+    } else {
+      refused = RaisedMessage([&] { controller.MakeAllocListFromRawData(); });
+    }
+    EXPECT_EQ(refused, u"Error: DueDate count is 13 but should be 12 maximum.");
+    EXPECT_FALSE(controller.AllocList.has_value());
+    EXPECT_FALSE(controller.DueDatesSumList.has_value());
+    controller.SaveAllocListToGLFastGD();
+    controller.SaveAllocChangesListToGLFastGD();
+    EXPECT_EQ(sink.errors.size(), 2u);
+    EXPECT_FALSE(controller.fAllocationSavePerformed);
+    EXPECT_FALSE(controller.fAllocationChangesSavePerformed);
+    EXPECT_TRUE(StoredRows().empty());
   }
-  files.d.Lines.push_back(u"2024001;F100;01;0101010109;1300;R1;13;13;15.12.2024;;100");
-  TFastegjController controller(messages);
-  Process(controller, files);
-  EXPECT_EQ(RaisedMessage([&] { controller.MakeAllocListFromRawData(); }),
-            u"Error: DueDate count is 13 but should be 12 maximum.");
-  EXPECT_FALSE(controller.AllocList.has_value());
-  controller.SaveAllocListToGLFastGD();
-  controller.SaveAllocChangesListToGLFastGD();
-  EXPECT_EQ(messages.errors.size(), 2u);
-  EXPECT_FALSE(controller.fAllocationSavePerformed);
-  EXPECT_FALSE(controller.fAllocationChangesSavePerformed);
-  EXPECT_TRUE(StoredRows().empty());
 }
 
 TEST_F(PropertyTaxAllocations, AChangeAssessmentReallocatesWhatLeavingPayersHad) {

@@ -203,12 +203,55 @@ void AddRowOfAGoneResourceBooking(BookingIndexStep& t) {
   index->Post();
 }
 
-// A row an earlier build left for a resource booking that is gone shows a room taken that is
-// free: the step leaves only the rows the bookings give.
-TEST_F(BookingIndexStep, LeavesNoRowOfABookingThatIsGone) {
-  AddRowOfAGoneResourceBooking(*this);
-  alfa.Run(286);
-  EXPECT_EQ(IndexRows(alfa.database), kIndexAfterStep);
+// A hotel booking indexed under a third hotel, H3, that is then deleted: the booking stays,
+// naming a hotel that is gone, and no hotel's pass reaches its rows.
+void AddRowsOfAGoneHotel(BookingIndexStep& t) {
+  const auto owners = t.alfa.database.Factory(IDTABLEEMRESOURCEGROUPOwner, u"COMPANY");
+  owners->Append();
+  Set(*owners, u"Number", Variant::Str(u"H3"));
+  Set(*owners, u"OwnerType", Variant::Integer(1));
+  owners->Post();
+  const auto bookings = t.alfa.database.Factory(IDTABLEEMBOOKING, u"COMPANY");
+  bookings->Append();
+  Set(*bookings, u"BookingNumber", Variant::Str(u"B7"));
+  Set(*bookings, u"BookingType", Variant::Integer(3));
+  Set(*bookings, u"MasterResourceGroupOwnerNumber", Variant::Str(u"H3"));
+  Set(*bookings, u"DateFrom", Variant::Date(January(20)));
+  Set(*bookings, u"DateTo", Variant::Date(January(21)));
+  bookings->Post();
+  TBookingIndexUtils(t.alfa.database).RebuildIndexes(0, std::numeric_limits<double>::max());
+  ASSERT_EQ(IndexRows(t.alfa.database).size(), kIndexAfterStep.size() + 2);
+  owners->SetIndexNumber(0);
+  ASSERT_TRUE(owners->Findkey({Variant::Integer(3)}));
+  owners->Delete();
+}
+
+// A row filed under no hotel at all, as a booking without one is indexed by its record.
+void AddRowOfNoHotel(BookingIndexStep& t) {
+  const auto index = t.alfa.database.Factory<TTableEMBookingIndex>();
+  index->Append();
+  Set(*index, u"ResourceOwnerRecId", Variant::Integer(0));
+  Set(*index, u"IndexBookingType", Variant::Integer(0));
+  Set(*index, u"BookingNumber", Variant::Str(u"B2"));
+  Set(*index, u"DateIndex", Variant::Date(January(10)));
+  index->Post();
+}
+
+// A row an earlier build left for a booking that is gone, or under a hotel that is gone, shows
+// a room taken that is free: the step leaves only the rows the bookings of the hotels give.
+TEST_F(BookingIndexStep, LeavesNoRowOfABookingOrHotelThatIsGone) {
+  const struct {
+    const char* name;
+    std::function<void(BookingIndexStep&)> add;
+  } cases[] = {{"a resource booking that is gone", AddRowOfAGoneResourceBooking},
+               {"a hotel that is gone", AddRowsOfAGoneHotel},
+               {"no hotel", AddRowOfNoHotel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.add(*this);
+    alfa.Run(286);
+    EXPECT_EQ(IndexRows(alfa.database), kIndexAfterStep);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

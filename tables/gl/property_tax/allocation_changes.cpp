@@ -271,9 +271,8 @@ void TFastegjController::BuildAllocChanges(const String& n0) {
     const int32_t date = initial.vqFieldByName(u"Alloc" + IntToStr(slot) + u"DueDate")->GetAsInteger();
     if (date != 0) dueDates.push_back(static_cast<uint32_t>(date));
   }
-  AllocList.emplace();
-  int32_t cutNames = 0;
-  BuildAllocItems(n0, cutNames);
+  // A change assessment is never a monthly one: its rows change stored ones, none collides.
+  MakeAllocItems(n0, false);
   bool prepaidFound = false;
   PlaceStoredChanges(n0, dueDates, prepaidFound);
   AddLeavingCancels(n0, dueDates, prepaidFound);
@@ -291,6 +290,7 @@ void TFastegjController::BuildAllocChanges(const String& n0) {
 
 bool TFastegjController::MakeAllocChangesListFromRawData() {
   AllocList.reset();
+  DueDatesSumList.reset();
   if (!dList || !gbrList) throw Exception(u"Gögn álagningar hafa ekki verið lesin");
   const String n0 = RequiredInitialNumber();
   (void)MaxRegularDueDate(n0);  // its errors go to the caller
@@ -299,6 +299,7 @@ bool TFastegjController::MakeAllocChangesListFromRawData() {
   } catch (const Exception& e) {
     if (!e.Message().empty()) fMessages.Error(e.Message());
     AllocList.reset();
+    DueDatesSumList.reset();
     return false;
   }
   return true;

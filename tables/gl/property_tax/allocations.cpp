@@ -189,6 +189,25 @@ void TFastegjController::BuildDueDateSums(bool withCancels) {
   }
 }
 
+// The list of the due-date rows as both makes build it: the items, a monthly assessment's
+// collisions spread over its new rows, the key order, the due-date sums and the count of names
+// cut to fit. Raises, leaving the lists half made, when the list cannot be saved.
+void TFastegjController::MakeAllocItems(const String& n0, bool withCollisions) {
+  AllocList.emplace();
+  int32_t cutNames = 0;
+  BuildAllocItems(n0, cutNames);
+  const bool cancels = withCollisions && AddCollisionCancels(n0);
+  std::stable_sort(AllocList->begin(), AllocList->end(), AllocKeyLess);
+  if (cancels) SpreadCancellations();
+  BuildDueDateSums(cancels);
+  if (cutNames > 0) {
+    fMessages.Information(FormatCatalogMessage(
+        u"Þurfti að klippa aftan af heiti eignar í %s línum.%sHægt að sjá nánar með því að "
+        u"vista í Excel.",
+        {IntToStr(cutNames), String(u"\n")}, 3042617));
+  }
+}
+
 // A list that cannot be saved is never left behind: any failure frees it.
 void TFastegjController::MakeAllocListFromRawData() {
   AllocList.reset();
@@ -196,21 +215,8 @@ void TFastegjController::MakeAllocListFromRawData() {
   try {
     if (!dList) throw Exception(u"Gjalddagaskráin hefur ekki verið lesin");
     const String n0 = RequiredInitialNumber();
-    AllocList.emplace();
-    int32_t cutNames = 0;
-    BuildAllocItems(n0, cutNames);
-    const bool monthly =
-        CurrentlyLoadedAlagningIsManadarAlagning() && !CurrentlyLoadedAlagningIsUpphafsAlagning();
-    const bool cancels = monthly && AddCollisionCancels(n0);
-    std::stable_sort(AllocList->begin(), AllocList->end(), AllocKeyLess);
-    if (cancels) SpreadCancellations();
-    BuildDueDateSums(cancels);
-    if (cutNames > 0) {
-      fMessages.Information(FormatCatalogMessage(
-          u"Þurfti að klippa aftan af heiti eignar í %s línum.%sHægt að sjá nánar með því að "
-          u"vista í Excel.",
-          {IntToStr(cutNames), String(u"\n")}, 3042617));
-    }
+    MakeAllocItems(n0, CurrentlyLoadedAlagningIsManadarAlagning() &&
+                           !CurrentlyLoadedAlagningIsUpphafsAlagning());
   } catch (...) {
     AllocList.reset();
     DueDatesSumList.reset();

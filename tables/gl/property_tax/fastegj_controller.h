@@ -184,7 +184,7 @@ class TFastegjController {
 
   // Due-date allocations of an initial or monthly assessment. A make that fails (a text that
   // cannot be shortened, more than 12 due dates, sums that differ) raises and leaves AllocList
-  // unassigned; the saves refuse an unassigned list.
+  // and DueDatesSumList unassigned; the saves refuse an unassigned list.
   void MakeAllocListFromRawData();
   void SaveAllocListToGLFastGD();
   void DreifaDeleteUpphaed(size_t first, size_t last);
@@ -194,6 +194,8 @@ class TFastegjController {
   bool RawGbrIsAnnotated() const;
   bool RawGbrIsErrorFree() const;
   bool RawGbrIsWarningFree() const;
+  // Builds its own items as MakeAllocListFromRawData does; any failure of that or of the changes
+  // is shown as an error and answers false with both lists unassigned.
   bool MakeAllocChangesListFromRawData();
   void SaveAllocChangesListToGLFastGD();
   // On the initial assessment row the lookup table holds.
@@ -235,6 +237,7 @@ class TFastegjController {
   void DeleteLeavingOwners(const String& n0);
   void SaveOwnerRows(const String& n0);
   void SaveChargeRows(const String& n0);
+  void MakeAllocItems(const String& n0, bool withCollisions);
   void BuildAllocItems(const String& n0, int32_t& cutNames);
   bool AddCollisionCancels(const String& n0);
   void SpreadCancellations();
