@@ -32,7 +32,7 @@ bool IsActive(const TvqTable& employees) {
 
 int32_t TvqDefaultDatabase::GeEmployeeStatus(const String& number, bool raiseIfNot) {
   TvqTable& employees = tables::GeEmployeeTable(*this);
-  const bool found = lookups::FindExact(employees, 1, {Variant::Str(TrimLeftChar(number, u' '))});
+  const bool found = lookups::FindExact(employees, 1, {Variant::Str(number)});
   if (!ExistsAnswer(found, raiseIfNot, u"Staða starfsmanns:", 3041868, number)) return 0;
   return lookups::FieldInteger(employees, u"Status");
 }

@@ -120,7 +120,7 @@ std::vector<int32_t> RightJustifiedLinks(TvqDatabase& database, const TvqField& 
   }
   ForgetTableVariable(plain);  // owned here, not by the local variable
   const std::unique_ptr<TvqTable> owned(plain);
-  const String padded = RightJustified(TrimLeftChar(number, u' '), RightJustWidth(member));
+  const String padded = RightJustified(number, RightJustWidth(member));
   plain->SetIndexNumber(kGroupLinksByMemberHead);
   plain->SetRange({S(padded)}, {S(padded)});
   std::vector<int32_t> ids;

@@ -132,11 +132,14 @@ class ZeroTerminatedCodecImpl : public TextCodecBase {
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
     std::fill(b.begin(), b.end(), uint8_t{0});
     if (f.GetDataSize() <= 1 || TrimLeftBlanks(value).empty()) return;
+    if (f.StringRJust) {
+      // The one form every comparison and search of the field shares.
+      Store(f, b, ToAnsi(StoredTextForm(f, value)));
+      return;
+    }
     String s = f.NoRTrim ? value : TrimRightBlanks(value);
     if (f.InternalDataType() == 1025) s = WithoutDashes(TrimLeftBlanks(s));
-    if (f.StringRJust) {
-      s = RightJustified(s, RightJustWidth(f));
-    } else if (f.StringLJust) {
+    if (f.StringLJust) {
       s = TrimLeftBlanks(s);
     }
     Store(f, b, ToAnsi(s));

@@ -147,10 +147,10 @@ int TvqField::Compare(const Variant& value) const {
   if (value.Type() == varInt64) return Order<int64_t>(value.AsInt64(), GetAsLargeInt());
   if (value.IsFloat() || value.Type() == varDate) return Order(value.AsDouble(), GetAsFloat());
   if (value.IsText()) {
-    String text = value.AsString();
-    // Only text is stored padded: a number that carries the mark holds its number.
-    if (StringRJust && DataType() == ftString) text = RightJustified(text, RightJustWidth(*this));
-    return CompareTextIcelandic(text, GetAsString());
+    // In the form the field would store it: a number handed over padded in another width or
+    // with a trailing blank equals the same number stored right-justified here. Only text is
+    // stored padded: a number field that carries the mark holds its number.
+    return CompareTextIcelandic(StoredTextForm(*this, value.AsString()), GetAsString());
   }
   if (value.Type() == varBoolean) {
     if (value.AsBoolean() == GetAsBoolean()) return 0;

@@ -12,7 +12,9 @@
 //   - only Locate by fields that choose another index than the current one goes back to the
 //     record shown before, as long as that record is still there.
 // A right-justified key field is searched in the form the field writes (its width, its blanks):
-// assigning the value to the key field pads it, and Locate pads it the same way.
+// assigning the value to the key field justifies it, Locate justifies it by the same rule, and
+// the found row is compared with the value in that form, so a number given padded in another
+// width or with a trailing blank finds the row of the number typed bare.
 #include <cstring>
 
 #include "db/database_error.h"
@@ -25,6 +27,7 @@
 #include "db/table/table_internal.h"
 #include "engine/engine_codes.h"
 #include "platform/numbers.h"
+#include "platform/string_functions.h"
 
 namespace brennic {
 
@@ -63,7 +66,11 @@ bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
     if (key.DataType() == ftString) {
       bool tooLong = false;
       try {
-        tooLong = static_cast<int32_t>(keyValues[i].AsString().size()) > key.GetDataSize() - 1;
+        // A right-justified key is measured without the blanks it came padded with: they are
+        // not part of the number, and the field pads it in its own width.
+        const String text = keyValues[i].AsString();
+        const String measured = StoresRightJustified(key) ? Trim(text) : text;
+        tooLong = static_cast<int32_t>(measured.size()) > key.GetDataSize() - 1;
       } catch (const Exception&) {
         // A value without a text is not measured.
       }
@@ -232,9 +239,7 @@ Variant KeyFormOf(const TvqField& field, const Variant& value) {
     KeepAlphanumerics(ToAnsi(value.AsString()), kept);
     return Variant::Str(FromAnsi(kept));
   }
-  if (field.StringRJust && field.DataType() == ftString) {
-    return Variant::Str(RightJustified(value.AsString(), RightJustWidth(field)));
-  }
+  if (StoresRightJustified(field)) return Variant::Str(StoredTextForm(field, value.AsString()));
   return value;
 }
 
@@ -338,8 +343,10 @@ bool TvqTable::Locate(const String& keyFields, const std::vector<Variant>& keyVa
     }
   }
   // The active buffer may hold the row after the key that was read to compare it: it is no
-  // record of this search.
+  // record of this search. On the current index the next move reads on from the key sought, as
+  // after any exact search, not from whatever key the buffer held before.
   ShowNoRecord(NoRecordEnd::kKeep);
+  if (keyNumber == fIndexNumber) fKeyBuffer = key;
   if (IndexNumberToLocate == -1 && keyNumber != fIndexNumber && remembered != 0) {
     try {
       DataSetCore::GotoBookmark(remembered);

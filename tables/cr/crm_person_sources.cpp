@@ -227,8 +227,7 @@ void CrmPersonLookup::Employee() {
 void CrmPersonLookup::PersonRegister(bool byNumber) {
   TvqTable& table = *p.OpenPersonTable();
   table.SetIndexNumber(byNumber ? kPersonByNumberIndex : kNumberIndex);
-  // The register keeps its numbers right-justified narrower than the links that name them.
-  if (!table.Findkey({Variant::Integer(fLinkType), Variant::Str(Trim(fNumber))})) return;
+  if (!table.Findkey({Variant::Integer(fLinkType), Variant::Str(fNumber)})) return;
   CopyFrom(table, {{F::Name, u"FullName"},
                    {F::Gender, u"Gender"},
                    {F::Address1, u"Address1"},

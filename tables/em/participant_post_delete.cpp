@@ -9,7 +9,6 @@
 #include "companydb/default_database.h"
 #include "companydb/generated/em_tables.h"
 #include "db/field/field.h"
-#include "db/field/text_justify.h"
 #include "db/table_open_procedures.h"
 #include "db/transaction_scope.h"
 #include "platform/datetime.h"
@@ -146,8 +145,7 @@ void TTableEMParticipants::StorePersonCustomer(TCRMPerson& person, const String&
   customers->Open();
   TvqField& numberField = *customers->vqFieldByName(u"Number", true);
   customers->SetIndexNumber(kCustomersByNumber);
-  const String key = RightJustified(Trim(number), RightJustWidth(numberField));
-  if (customers->Findkey({Variant::Str(key)})) {
+  if (customers->Findkey({Variant::Str(number)})) {
     customers->Edit();
   } else {
     customers->Insert();

@@ -38,7 +38,7 @@ void TTableGePurchasePerson::Validate(StringList* warningMessage) {
   auto* company = dynamic_cast<TvqDefaultDatabase*>(Database());
   if (RemoveChar(employee, u' ').empty()) {
     messages.Fail(u"Slá verður inn númer starfsmanns.", 3011243, row.Employee());
-  } else if (company != nullptr && !company->GeEmployeeExists(Trim(employee), false)) {
+  } else if (company != nullptr && !company->GeEmployeeExists(employee, false)) {
     messages.Fail(u"Starfsmaður er ekki til.", 3011244, row.Employee());
   }
   messages.RaiseIfAny();

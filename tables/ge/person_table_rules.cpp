@@ -307,7 +307,7 @@ void TTableGePerson::PostSubscriptionLink() {
     link.FromPersonType()->SetAsInteger(kCustomer);
     link.FromNumber()->SetAsString(ORMFeeMember);
     link.ToPersonType()->SetAsInteger(kSubscriber);
-    link.ToNumber()->SetAsString(Trim(fObj->Number()->GetAsString()));
+    link.ToNumber()->SetAsString(fObj->Number()->GetAsString());
     link.ORMemFeeRecordId()->SetAsInteger(MemFeeRecordId);
     link.ExtraLinkNumber()->SetAsString(ORFEEExtraNumber);
   } else {

@@ -104,6 +104,9 @@ void TTableORPostedJournalHead::DoCreateFields() {
   fCreditJournal = vqFieldByName(u"CreditJournal", true);
   fSettleStatus->SetComboKey(kSettleStatusList);
   fClaimStatus->SetComboKey(kClaimStatusList);
+  // It shows the transaction's voucher, which that class keeps right-justified in 12: held
+  // right-justified in its own 10, the number comes over whole instead of cut to its blanks.
+  fVoucher->StringRJust = true;
   for (TvqField* field : {fSettleStatus, fClaimStatus, fVoucher, fLastPaymentDate}) {
     field->OnActivate = [this](TvqField&) { SettlementFieldActivate(); };
   }
@@ -143,8 +146,6 @@ void TTableORPostedJournalHead::DoOnCalcFields() {
   }
 }
 
-// The transaction keeps its voucher right-justified in 12; the head's field holds 10, so the
-// voucher goes over without its leading blanks or its end would be cut off.
 String TTableORPostedJournalHead::VoucherOfJournal(bool pictureFound) {
   TTableARTrans& trans = ReceivablesTransactions();
   if (!pictureFound) {
@@ -154,7 +155,7 @@ String TTableORPostedJournalHead::VoucherOfJournal(bool pictureFound) {
       return String();
     }
   }
-  return TrimLeftChar(trans.Obj()->Voucher()->GetAsString(), u' ');
+  return trans.Obj()->Voucher()->GetAsString();
 }
 
 uint32_t TTableORPostedJournalHead::PaidToUnionDate() {

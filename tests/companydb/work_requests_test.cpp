@@ -16,6 +16,7 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "tables/ge/request_table.h"
+#include "tables/system/users_table.h"
 #include "tables/table_classes.h"
 
 namespace brennic {
@@ -29,7 +30,7 @@ const std::vector<String> kTables = {u"GEREQUES", u"PJJOB",    u"PJPHASES", u"PJ
                                      u"EMBOOK",   u"EMRBOOK",  u"GEEMPL",   u"GEMEMO",  u"GEMEMOHE",
                                      u"GEMEMOLI", u"GELINKS",  u"SOPHEAD",  u"USERS",   u"GEDEFREC",
                                      u"ARCUST",   u"GESPERSN", u"SOHMISC",  u"GETASKS", u"PJTAXCOD",
-                                     u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH"};
+                                     u"INTRANS",  u"CURHEADS", u"INITEMS",  u"INCPWH",  u"VQMENUS"};
 
 TDateTime At(int hour, int minute) {
   return EncodeDate(2024, 3, 4) + EncodeTime(hour, minute, 0, 0);
@@ -459,6 +460,34 @@ TEST_F(Rescheduling, AFailingBookingUpdateLeavesTheRequestsTheMemosAndTheBooking
 }
 
 // --- validation and can-delete ---
+
+// The user's employee becomes a new request's supervisor and worker: the users' class keeps the
+// number right-justified in 12, the request's fields hold 10, and the number arrives whole, so
+// the register finds the employee the request names.
+TEST(WorkRequests, ANewRequestNamesTheUsersEmployeeAsSupervisorAndWorker) {
+  Company alfa([](sample::CompanyPlan& plan) {
+    plan.controlNumbers = {{u"PJ-JOBREQUSERISDEFAULTSUPERVISOR", 1},
+                           {u"PJ-JOBREQUSERISDEFAULTWORKER", 1}};
+  });
+  alfa.Add(IDTABLEGEEMPLOYEES, {{u"Number", u"         E01"}, {u"Name", u"Sigga"}});
+  {
+    auto users = alfa.db.Factory<TTableUsers>();
+    users->SetIndexNumber(1);
+    ASSERT_TRUE(users->Findkey({Variant::Str(alfa.db.UserId)}));
+    users->Edit();
+    users->vqFieldByName(u"Employee")->SetAsString(u"E01");
+    users->Post();
+  }
+  ASSERT_EQ(alfa.db.Employee(String()), u"         E01");
+  auto requests = alfa.Requests(TComboBox_GeRequestType::_cbRequestTypeJob);
+  requests->Insert();
+  for (TvqField* person : {requests->Obj()->Supervisor(), requests->Obj()->Worker()}) {
+    SCOPED_TRACE(ToUtf8(person->FieldName()));
+    EXPECT_EQ(person->GetAsString(), u"       E01");
+    EXPECT_EQ(alfa.db.EmployeeName(person->GetAsString()), u"Sigga");
+  }
+  requests->Cancel();
+}
 
 TEST(WorkRequests, AJobRequestIsCheckedAgainstItsJobPhaseAndPeople) {
   Company alfa([](sample::CompanyPlan& plan) {

@@ -185,11 +185,17 @@ class Sequence {
     return row;
   }
 
-  // A stored number as a caller may give it: as typed, partly padded or as stored.
+  // The number as a caller may hand it over: as typed, partly padded, in the field's form, padded
+  // in the 12 of a wider field, or with a trailing blank.
   String NumForm(const std::string& stored) {
     const String typed = Trim(Wide(stored));
-    const int form = Pick(1, 3);
-    return form == 1 ? typed : form == 2 ? u" " + typed : Wide(stored);
+    switch (Pick(1, 5)) {
+      case 1: return typed;
+      case 2: return u" " + typed;
+      case 3: return Wide(stored);
+      case 4: return String(12 - typed.size(), u' ') + typed;
+      default: return typed + u" ";
+    }
   }
 
   void Remember(const ModelRow& row) { fHistory[row.id].push_back(row); }
@@ -723,8 +729,9 @@ class Sequence {
     Remember(row);
   }
 
-  // Locate searches on the index its fields name, ignoring the range and the conditions; a
-  // search that finds nothing leaves the table where it is not modelled.
+  // Locate searches on the index its fields name, ignoring the range and the conditions. A
+  // search that finds nothing shows no record; on another index than the current one it goes
+  // back to the record shown before.
   std::string LocateOp() {
     const int by = Pick(1, 3);  // 1 RecordId, 2 TableId and HeadId, 3 Num
     const ModelRow probe = Probe(20);
@@ -745,14 +752,46 @@ class Sequence {
     }
     const std::string text = std::string("Locate ") + (by == 1 ? "RecordId " : by == 2 ? "TableId;HeadId " : "Num ") + Describe(probe) +
                              (found ? " found" : " not found");
+    const int chosen = by == 1 ? 2 : by == 2 ? 0 : test::kNumKey;
     if (found != (match != nullptr)) {
       fMismatch = "Locate answered " + std::to_string(found);
     } else if (match) {
       SettleOn(match);
+    } else if (chosen != fModel.index) {
+      LocateMissOnAnotherIndex();
     } else {
-      fSynced = false;
+      LocateMissOnTheCurrentIndex(probe, by);
     }
     return text;
+  }
+
+  // The walker goes back to the record it showed; with none in its buffer it stays where the
+  // search left it, which is not modelled.
+  void LocateMissOnAnotherIndex() {
+    const ModelRow* before = Current();
+    if (!fSynced || fBlank || !before || fBufferEmpty) {
+      fSynced = false;
+      return;
+    }
+    SettleOn(before);
+  }
+
+  // No record, the ends as they were; the next move reads on from the key sought, as after a
+  // Findkey that misses. A range Locate leaves standing may end that read at once when the key
+  // is below it: not modelled.
+  void LocateMissOnTheCurrentIndex(const ModelRow& probe, int by) {
+    ModelKey sought;
+    if (by == 1) sought.numbers = {probe.id};
+    if (by == 2) sought.numbers = {probe.tableId, probe.headId, 0};  // the key's rest is zeroed
+    if (by == 3) {
+      sought.text = probe.num;
+      sought.numbers = {0};
+    }
+    if (fModel.rangeOn) fSynced = false;
+    fBlank = true;
+    fCurPos = 0;
+    fSeekKey = sought;
+    fBufferEmpty = true;
   }
 
   // The walker follows a master on the same file: its range is the master's TableId and HeadId on

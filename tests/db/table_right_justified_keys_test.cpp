@@ -1,12 +1,13 @@
 // Right-justified text keys written through the field: every search of the table finds them with
-// the value given as typed, partly padded or in the stored form, on an index of the field alone
-// and on one where it is the first of two segments, in the default width and in a
-// MaxInputLength of its own.
+// the value given as typed, partly padded, padded in the field's width or in another, or with a
+// trailing blank, on an index of the field alone and on one where it is the first of two
+// segments, in the default width, in a MaxInputLength of its own and in a field narrower than 12.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "db/field/field.h"
+#include "db/field/field_list.h"
 #include "db/table/table.h"
 #include "db/table_test_support.h"
 #include "engine/engine_codes.h"
@@ -16,8 +17,8 @@
 namespace brennic {
 namespace {
 
-constexpr uint16_t kRecordSize = 21;
 constexpr int kByNumber = 1, kByNumberAndSeq = 2;
+constexpr int32_t kDefaultNumSize = 13;
 
 // Num is a right-justified number, as the tables' set-ups make customer and member numbers.
 class NumberTable : public TvqTable {
@@ -52,20 +53,21 @@ class MarkedNumbersTable : public NumberTable {
 
 class RightJustifiedKeys : public test::TableTest {
  protected:
-  // NUMS.DAT: RecordId (0), Num (4, 13-byte text), Seq (17); key 0 RecordId, key 1 Num, key 2
-  // Num and Seq.
-  void CreateFile(const String& fileName) {
+  // RecordId (0), Num (4, a text of numSize bytes), Seq (after it); key 0 RecordId, key 1 Num,
+  // key 2 Num and Seq.
+  void CreateFile(const String& fileName, int32_t numSize = kDefaultNumSize) {
     using test::SegmentSpec;
     const uint16_t dup = engine::kKeyDuplicates | engine::kKeyModifiable;
+    const auto size = static_cast<uint16_t>(numSize);
     test::FileSpecBuilder file;
-    file.recordLength = kRecordSize;
+    file.recordLength = static_cast<uint16_t>(8 + size);
     file.keys = {{SegmentSpec{1, 4, 0, engine::kTypeInteger}},
-                 {SegmentSpec{5, 13, dup, engine::kTypeZString}},
-                 {SegmentSpec{5, 13, dup, engine::kTypeZString}, SegmentSpec{18, 4, dup, engine::kTypeInteger}}};
-    test::CreateTableFiles(Dir(),
-                           fileName,
-                           {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Num", 1018, 4, 13),
-                            test::TabRecord(u"Seq", 1004, 17, 4)},
+                 {SegmentSpec{5, size, dup, engine::kTypeZString}},
+                 {SegmentSpec{5, size, dup, engine::kTypeZString},
+                  SegmentSpec{static_cast<uint16_t>(5 + size), 4, dup, engine::kTypeInteger}}};
+    test::CreateTableFiles(Dir(), fileName,
+                           {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Num", 1018, 4, numSize),
+                            test::TabRecord(u"Seq", 1004, 4 + numSize, 4)},
                            file);
   }
 
@@ -76,13 +78,14 @@ class RightJustifiedKeys : public test::TableTest {
     return table;
   }
 
-  // The rows, written as a user types them; 12 twice, its later row with the lower Seq.
-  void WriteRows(TvqTable& table) {
+  // The rows, written as a user types them; 12 twice, its later row with the lower Seq. The two
+  // rows of 12 may come in other forms of the number.
+  void WriteRows(TvqTable& table, const String& twelve = u"12", const String& twelveAgain = u"12") {
     const struct {
       int32_t id;
-      const char16_t* number;
+      String number;
       int32_t seq;
-    } rows[] = {{1, u"7", 1}, {2, u"12", 2}, {3, u"345", 1}, {4, u"12", 1}, {5, u"1000", 1}, {6, u"13", 1}};
+    } rows[] = {{1, u"7", 1}, {2, twelve, 2}, {3, u"345", 1}, {4, twelveAgain, 1}, {5, u"1000", 1}, {6, u"13", 1}};
     for (const auto& r : rows) {
       table.Insert();
       table.vqFieldByName(u"RecordId")->SetAsInteger(r.id);
@@ -103,23 +106,62 @@ std::vector<int32_t> WalkFromHere(TvqTable& t, const String& number) {
   return ids;
 }
 
-TEST_F(RightJustifiedKeys, EverySearchFindsTheRowsInEveryFormOfTheValue) {
-  using Search = std::function<std::vector<int32_t>(TvqTable&, const String&)>;
-  const struct {
-    const char* name;
-    bool single;  // finds the first row only
-    Search search;
-  } searches[] = {
+using Search = std::function<std::vector<int32_t>(TvqTable&, const String&)>;
+
+struct NamedSearch {
+  const char* name;
+  bool single;  // finds the first row only
+  Search search;
+};
+
+// A holder of the value exactly as given, as another table's field hands it over.
+class HeldKey {
+ public:
+  HeldKey(const String& number, bool withSeq) {
+    fNumber.SetFieldName(u"Num");
+    fNumber.SetInternalDataType(1018);
+    fNumber.MakeHolder(ifkBuffer, 21);
+    fNumber.NoRTrim = true;  // a trailing blank stays
+    fNumber.SetAsString(number);
+    fSeq.SetFieldName(u"Seq");
+    fSeq.SetInternalDataType(1004);
+    fSeq.MakeHolder(ifkBuffer, 4);
+    fSeq.SetAsInteger(1);
+    fList.SetIsObjLink(true);
+    fList.Add(&fNumber);
+    if (withSeq) fList.Add(&fSeq);
+  }
+  const TvqFieldList& List() const { return fList; }
+
+ private:
+  TvqField fNumber, fSeq;
+  TvqFieldList fList;
+};
+
+const std::vector<NamedSearch>& Searches() {
+  static const std::vector<NamedSearch> searches = {
       {"Findkey", true, [](TvqTable& t, const String& v) {
          // An exact search: with Seq given where the key has it.
          std::vector<Variant> key{Variant::Str(v)};
          if (t.IndexNumber() == kByNumberAndSeq) key.push_back(Variant::Integer(1));
          return t.Findkey(key) ? std::vector<int32_t>{Id(t)} : std::vector<int32_t>{};
        }},
+      {"FindKey by a field list", true, [](TvqTable& t, const String& v) {
+         const HeldKey key(v, t.IndexNumber() == kByNumberAndSeq);
+         return t.FindKey(key.List()) ? std::vector<int32_t>{Id(t)} : std::vector<int32_t>{};
+       }},
       {"SetRange", false,
        [](TvqTable& t, const String& v) {
          t.SetRange({Variant::Str(v)}, {Variant::Str(v)});
          std::vector<int32_t> ids = test::Walk(t);
+         t.CancelRange();
+         return ids;
+       }},
+      {"PrepareRange", false,
+       [](TvqTable& t, const String& v) {
+         t.PrepareRange(t.IndexNumber(), {Variant::Str(v)}, {Variant::Str(v)});
+         std::vector<int32_t> ids;
+         for (; !t.Eof(); t.Next()) ids.push_back(Id(t));
          t.CancelRange();
          return ids;
        }},
@@ -151,6 +193,10 @@ TEST_F(RightJustifiedKeys, EverySearchFindsTheRowsInEveryFormOfTheValue) {
          return ids;
        }},
   };
+  return searches;
+}
+
+TEST_F(RightJustifiedKeys, EverySearchFindsTheRowsInEveryFormOfTheValue) {
   for (const uint8_t maxInputLength : {uint8_t{0}, uint8_t{6}}) {
     const String fileName = u"NUMS" + IntToStr(maxInputLength) + u".DAT";
     CreateFile(fileName);
@@ -164,12 +210,61 @@ TEST_F(RightJustifiedKeys, EverySearchFindsTheRowsInEveryFormOfTheValue) {
       // Alone, duplicates come in the order they were written; with Seq, by it.
       const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
                                                           : std::vector<int32_t>{4, 2};
-      for (const auto& s : searches) {
+      for (const auto& s : Searches()) {
         for (const String& value : {String(u"12"), String(u"  12"), stored}) {
           SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", width " +
                        std::to_string(maxInputLength) + ", value \"" + ToUtf8(value) + "\"");
           EXPECT_EQ(s.search(*table, value), s.single ? std::vector<int32_t>{all.front()} : all);
         }
+      }
+    }
+  }
+}
+
+String Padded(const String& number, int width) {
+  return String(static_cast<size_t>(width) - number.size(), u' ') + number;
+}
+
+// A number handed over padded in a wider field's form, or with a trailing blank, is written and
+// sought as the same number: none of its digits is cut, and every search finds the rows of 12
+// whichever form they were written in and whichever form is sought, and no row for 2.
+TEST_F(RightJustifiedKeys, ANumberInAnyFormIsWrittenAndFoundAsTheSameNumberInEveryWidth) {
+  const struct {
+    int32_t numSize;
+    uint8_t maxInputLength;
+    int width;
+  } widths[] = {{kDefaultNumSize, 6, 6}, {11, 0, 10}, {kDefaultNumSize, 0, 12}};
+  for (const auto& w : widths) {
+    const String stored = Padded(u"12", w.width);
+    const String forms[] = {u"12", Padded(u"12", 12), stored, u"12 "};
+    const String fileName = u"WIDTH" + IntToStr(w.width) + u".DAT";
+    CreateFile(fileName, w.numSize);
+    WriteRows(*Open(fileName, w.maxInputLength), Padded(u"12", 12), u"12 ");
+    auto table = Open(fileName, w.maxInputLength);
+    TvqField& number = *table->vqFieldByName(u"Num");
+    for (const String& written : forms) {
+      SCOPED_TRACE("width " + std::to_string(w.width) + ", written \"" + ToUtf8(written) + "\"");
+      table->First();
+      table->Edit();
+      number.SetAsString(written);
+      EXPECT_EQ(ToUtf8(number.GetAsString()), ToUtf8(stored));
+      for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
+      EXPECT_NE(number.Compare(Variant::Str(Padded(u"2", 12))), 0);
+      table->Cancel();
+    }
+    for (const int index : {kByNumber, kByNumberAndSeq}) {
+      table->SetIndexNumber(index);
+      const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
+                                                          : std::vector<int32_t>{4, 2};
+      for (const NamedSearch& s : Searches()) {
+        for (const String& value : forms) {
+          SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", width " +
+                       std::to_string(w.width) + ", value \"" + ToUtf8(value) + "\"");
+          EXPECT_EQ(s.search(*table, value), s.single ? std::vector<int32_t>{all.front()} : all);
+        }
+        SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", width " +
+                     std::to_string(w.width) + ", a number not there");
+        EXPECT_EQ(s.search(*table, Padded(u"2", 12)), std::vector<int32_t>{});
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "support/class_justified.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -38,9 +40,11 @@ std::vector<Justification> ClassJustification(TvqTable& table) {
         }
       }
       model->Close();
-    } catch (const Exception&) {
-      // A class that needs files the fixture did not make: its rows stay as given, and the
-      // answer is not kept, so that a fixture with those files learns it.
+    } catch (const Exception& e) {
+      // Rows written as given would hold keys in a form the class never writes, and the test
+      // would pass on data the program cannot meet: the fixture must make the class's files.
+      ADD_FAILURE() << "the class of table " << table.TableID() << " (" << ToUtf8(table.TableName())
+                    << ") cannot open to show how it justifies its keys: " << ToUtf8(e.Message());
       return fields;
     }
   }

@@ -25,7 +25,8 @@ class InvoiceDetails : public test::PlannedCompanyTest {
       : PlannedCompanyTest({u"ARTRANS", u"ARCBAL", u"ARSETTLE", u"ARCUST", u"GEPERIOD", u"GECTRLS",
                             u"GECTRLN", u"GEMEMO", u"SOPPLANH", u"CURHEADS", u"GECURHE", u"USERS",
                             u"SOPHEAD", u"SOPLINE", u"ARPBSHEA", u"ARPBSLIN", u"GESPERSN",
-                            u"SOHMISC", u"GETASKS", u"INCPWH", u"ARITMRCV", u"ARPTERM"}) {
+                            u"SOHMISC", u"GETASKS", u"INCPWH", u"ARITMRCV", u"ARPTERM",
+                            u"INITEMS", u"INITMWH"}) {
     // A head is stored only for a known customer.
     for (const char16_t* customer : {u"C1", u"C2"}) test::AddBareCustomer(*database, customer);
   }

@@ -33,7 +33,8 @@ class PoPropositions : public PlannedTablesTest {
       : PlannedTablesTest({u"POPROHEA", u"POPROLIN", u"PPOJLINE", u"INITEMS", u"INITMWH",
                            u"INWHOUSE", u"APVEND", u"INITMVND", u"INUCLINK", u"GECTRLN", u"GECTRLS",
                            u"GECTRLU", u"USERS", u"CURHEADS", u"CURLINES", u"INCPWH", u"INVATRAN",
-                           u"INBARCOD", u"INGROUPS", u"INBMHEAD"}) {
+                           u"INBARCOD", u"INGROUPS", u"INBMHEAD", u"INTRANS", u"POJTYPES",
+                           u"INPRTRAN"}) {
     database->SetGeCtrlNumber(kCtrlWarehouses, 1);
     database->ClearStoreValue();
     Plain(IDTABLEAPVENDORS, {{u"Number", Variant::Str(Justified(u"V1"))}});

@@ -78,9 +78,10 @@ class PostedJournalHeads : public PlannedCompanyTest {
     const char16_t* voucher = u"";
   };
   void AddTrans(const Trans& t) {
-    // The customer stored right-justified, as the receivables class stores it; the journal's
-    // transactions have sequence number 0.
+    // The customer and the voucher stored right-justified, as the receivables class stores
+    // them; the journal's transactions have sequence number 0.
     auto plain = database->Factory(IDTABLEARTRANSACTIONS, u"COMPANY");
+    JustifyAsItsClass(*plain);
     plain->Insert();
     plain->vqFieldByName(u"Origin")->SetAsInteger(kOrigin);
     plain->vqFieldByName(u"HeadId")->SetAsInteger(t.headId);

@@ -33,8 +33,8 @@ class SerialRegister : public PlannedTablesTest {
  protected:
   SerialRegister()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INITEMS", u"INBARCOD", u"INSERIAL",
-                           u"INSERLTR", u"INTRANS", u"SOPHEAD", u"USERS", u"CURHEADS",
-                           u"INGROUPS"}) {}
+                           u"INSERLTR", u"INTRANS", u"SOPHEAD", u"USERS", u"CURHEADS", u"INGROUPS",
+                           u"GETASKS", u"ARCUST", u"GESPERSN", u"SOHMISC"}) {}
 
   void SetUp() override {
     Row(IDTABLEINITEMS,

@@ -26,7 +26,7 @@ class VariationRegisters : public PlannedTablesTest {
  protected:
   VariationRegisters()
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INVATEXT", u"INVAHEAD", u"INVALINE",
-                           u"INVATRAN", u"GEMEMO", u"INVAGR", u"INITEMS"}) {
+                           u"INVATRAN", u"GEMEMO", u"INVAGR", u"INITEMS", u"USERS", u"CURHEADS"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };

@@ -23,7 +23,7 @@ constexpr int32_t kInvoice = 1, kBackOrder = 2, kGoodsReceipt = 12, kStockMoveme
 class VariationStock : public PlannedTablesTest {
  protected:
   VariationStock()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INITMWH", u"INVAITWH", u"INVATRAN"}) {
+      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"INITMWH", u"INVAITWH", u"INVATRAN", u"USERS"}) {
     stockRow = InsertRowInto(*database->Factory(IDTABLEINITEMWAREHOUSE, u"COMPANY"),
                              {{u"ItemCode", Variant::Str(u"SHIRT")},
                               {u"Warehouse", Variant::Str(u"A")}});

@@ -87,7 +87,8 @@ class ApApprovalStep : public ::testing::Test {
   }
 
   FixedClock clock;
-  StepInstallation alfa{AlfaAt(487), {u"APVEND", u"APPIHEAD", u"APIHEAD", u"GEEMPL"}};
+  StepInstallation alfa{AlfaAt(487),
+                        {u"APVEND", u"APPIHEAD", u"APIHEAD", u"GEEMPL", u"CURHEADS", u"GELINKS"}};
 };
 
 TEST_F(ApApprovalStep, VendorsInvoicesAndApproversGetTheCompanysLevels) {
@@ -161,7 +162,7 @@ TEST_F(ApApprovalStep, ACounterAtTheBatchOrBeyondChangesNothing) {
 }
 
 TEST(ApApprovalStepFailure, AMissingEmployeesTableRollsBackVendorsInvoicesAndCounter) {
-  StepInstallation alfa(AlfaAt(487), {u"APVEND", u"APPIHEAD", u"APIHEAD"});
+  StepInstallation alfa(AlfaAt(487), {u"APVEND", u"APPIHEAD", u"APIHEAD", u"CURHEADS", u"GELINKS"});
   auto vendors = alfa.database.Factory(IDTABLEAPVENDORS, u"COMPANY");
   alfa.AddRow(*vendors, {{u"Number", Code(u"V1")}, {u"Approve", u"1"}});
   auto heads = alfa.database.Factory(IDTABLEAPINVOICEHEAD, u"COMPANY");

@@ -20,7 +20,8 @@ std::vector<std::pair<int32_t, String>> Lines(TvqTable& lines) {
 }
 
 TEST(OrphanSalesOrderLineStep, DeletesEveryLineOfAMissingHead) {
-  StepInstallation alfa(AlfaAt(409), {u"SOHEAD", u"SOLINE", u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS"});
+  StepInstallation alfa(AlfaAt(409), {u"SOHEAD", u"SOLINE", u"ARCUST", u"GESPERSN", u"SOHMISC",
+                                      u"GETASKS", u"USERS", u"INITEMS", u"INITMWH"});
   const auto heads = alfa.database.Factory(IDTABLESOHEAD, u"COMPANY");
   const auto lines = alfa.database.Factory(IDTABLESOLINE, u"COMPANY");
   std::vector<int32_t> headIds;

@@ -14,7 +14,6 @@
 #include "db/table_ids.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/packed_dates.h"
-#include "foundation/text_helpers.h"
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
@@ -29,10 +28,10 @@ namespace {
 
 bool SameText(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
 
-// A number in the form the ledger's class stores it in field: right-justified in its width.
+// A number in the form the ledger's class stores it in field. The ledger is opened as a generic
+// table, whose fields do not justify what they are given, so the kernel's rule is applied here.
 String LedgerForm(const TvqField& field, const String& number) {
-  const String bare = TrimLeftChar(number, u' ');
-  return bare.empty() ? bare : RightJustified(bare, RightJustWidth(field));
+  return RightJustified(number, RightJustWidth(field));
 }
 
 struct TLedgerRow {
