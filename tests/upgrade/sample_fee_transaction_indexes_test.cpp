@@ -8,6 +8,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "db/field/field_list.h"
 #include "db/table_ids.h"
 #include "platform/text.h"
 #include "tools/sample/sample_definitions.h"
