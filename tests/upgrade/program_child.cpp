@@ -22,6 +22,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_lookups.h"
 #include "upgrade/stop_request.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
@@ -101,6 +102,9 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
   console.TakeStandardOutput();
   try {
     if (hooks.inChild) hooks.inChild();
+    // As main starts the program: what the run writes must not hang on what an earlier test of
+    // this process happened to install.
+    InstallProgramLookups();
     InstallStopRequestHandlers();
     TCompanyDatabaseServices services;
     TBrennicProgram program({u"-U:" + installation.IniFile()}, services, console, u"brennic");

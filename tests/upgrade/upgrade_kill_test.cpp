@@ -35,6 +35,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_lookups.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
 
@@ -100,6 +101,8 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     std::vector<int> commitPoints;
     if (pointsPassed) childCommitPoints = &commitPoints;
     engine::SetFaultPointNotice(&NoteFaultPoint);
+    // As main starts the program, whatever an earlier test of this process installed.
+    InstallProgramLookups();
     arm();
     int code = 1;
     try {
