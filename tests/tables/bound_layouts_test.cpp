@@ -72,11 +72,11 @@ sample::SampleTableDef TableOfDefinition(const String& base, const RecordDefinit
   table.variableLength = FieldIndexOf(definition, u"TheMemo") >= 0;
   const String first = table.fields.empty() ? String() : table.fields.front().name;
   if (first == u"RecordId") {
-    table.indexes = {{0, {u"RecordId"}, sample::IndexKind::kAutoIncrement}};
+    table.indexes = {{0, {u"RecordId"}, sample::IndexKind::kAutoIncrement, {}, {}}};
   } else if (FieldIndexOf(definition, u"SequenceNumber") == 1) {
-    table.indexes = {{0, {first, u"SequenceNumber"}, sample::IndexKind::kDuplicates}};
+    table.indexes = {{0, {first, u"SequenceNumber"}, sample::IndexKind::kDuplicates, {}, {}}};
   } else if (!first.empty()) {
-    table.indexes = {{0, {first}, sample::IndexKind::kDuplicates}};
+    table.indexes = {{0, {first}, sample::IndexKind::kDuplicates, {}, {}}};
   }
   return table;
 }
