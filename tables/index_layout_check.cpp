@@ -9,9 +9,38 @@ namespace brennic {
 
 namespace {
 
-String Joined(std::initializer_list<const char16_t*> names) {
+KeyValueKind KindOf(const TvqField& field) {
+  switch (field.DataType()) {
+    case ftString:
+    case ftWideString:
+      return KeyValueKind::kText;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint:
+      return KeyValueKind::kWholeNumber;
+    default:
+      return KeyValueKind::kAny;  // a kind no search here gives
+  }
+}
+
+String KindText(KeyValueKind kind) {
+  switch (kind) {
+    case KeyValueKind::kText:
+      return u" text";
+    case KeyValueKind::kWholeNumber:
+      return u" number";
+    default:
+      return String();
+  }
+}
+
+String Expected(std::initializer_list<ExpectedKeyField> fields) {
   String text;
-  for (const char16_t* name : names) text += (text.empty() ? u"" : u", ") + String(name);
+  for (const ExpectedKeyField& field : fields) {
+    text += (text.empty() ? u"" : u", ") + String(field.name) + KindText(field.kind);
+  }
   return text;
 }
 
@@ -19,18 +48,28 @@ String IndexText(const TvqTable& table, int indexNumber) {
   if (indexNumber < 0 || indexNumber >= table.IndexCount()) return u"missing";
   const TvqFieldList& key = table.IndexFieldsList(indexNumber);
   String text;
-  for (int i = 0; i < key.Count(); ++i) text += (i == 0 ? u"" : u", ") + key.Fields(i)->FieldName();
+  for (int i = 0; i < key.Count(); ++i) {
+    const TvqField& field = *key.Fields(i);
+    text += (i == 0 ? u"" : u", ") + field.FieldName();
+    const KeyValueKind kind = KindOf(field);
+    text += kind == KeyValueKind::kAny ? String(u" other") : KindText(kind);
+  }
   return u"(" + text + u")";
 }
 
+bool Matches(const TvqField& field, const ExpectedKeyField& expected) {
+  if (!SameTextLatin1(field.FieldName(), expected.name)) return false;
+  return expected.kind == KeyValueKind::kAny || KindOf(field) == expected.kind;
+}
+
 bool BeginsWith(const TvqTable& table, int indexNumber,
-                std::initializer_list<const char16_t*> fields) {
+                std::initializer_list<ExpectedKeyField> fields) {
   if (indexNumber < 0 || indexNumber >= table.IndexCount()) return false;
   const TvqFieldList& key = table.IndexFieldsList(indexNumber);
   if (key.Count() < static_cast<int>(fields.size())) return false;
   int i = 0;
-  for (const char16_t* name : fields) {
-    if (!SameTextLatin1(key.Fields(i++)->FieldName(), name)) return false;
+  for (const ExpectedKeyField& field : fields) {
+    if (!Matches(*key.Fields(i++), field)) return false;
   }
   return true;
 }
@@ -38,11 +77,11 @@ bool BeginsWith(const TvqTable& table, int indexNumber,
 }  // namespace
 
 void RequireIndexFields(const TvqTable& table, int indexNumber,
-                        std::initializer_list<const char16_t*> fields) {
+                        std::initializer_list<ExpectedKeyField> fields) {
   if (BeginsWith(table, indexNumber, fields)) return;
-  throw EIndexLayoutError(Format(
-      u"Index %d of table \"%s\" is %s; this search reads it as (%s).",
-      {int32_t{indexNumber}, table.TableName(), IndexText(table, indexNumber), Joined(fields)}));
+  throw EIndexLayoutError(Format(u"Index %d of table \"%s\" is %s; this search reads it as (%s).",
+                                 {int32_t{indexNumber}, table.TableName(),
+                                  IndexText(table, indexNumber), Expected(fields)}));
 }
 
 }  // namespace brennic

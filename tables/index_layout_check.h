@@ -1,7 +1,8 @@
 // A search on an index whose fields the code had to assume (the list beside the sample
-// definitions, tools/sample/assumed_layouts.md) names the fields it was written for: a file whose
-// index is laid out otherwise then raises, naming the table and both field lists, instead of
-// answering from other fields or refusing a value of the wrong type.
+// definitions, tools/sample/assumed_layouts.md) names the fields it was written for and the kind
+// of value it gives each: a file whose index is laid out otherwise, or keeps one of the fields in
+// another type, then raises, naming the table and both layouts, instead of answering from other
+// fields or comparing a number with a text.
 #pragma once
 
 #include <initializer_list>
@@ -20,9 +21,18 @@ class EIndexLayoutError : public Exception {
   using Exception::Exception;
 };
 
+// The kind of value a search gives a key field; kAny where the search adapts its value to the
+// field's type.
+enum class KeyValueKind { kAny, kText, kWholeNumber };
+
+struct ExpectedKeyField {
+  const char16_t* name;
+  KeyValueKind kind;
+};
+
 // Raises EIndexLayoutError unless index indexNumber of table begins with fields, in that order
-// (letter case ignored); further fields of the index are free.
+// (letter case ignored), each of its kind; further fields of the index are free.
 void RequireIndexFields(const TvqTable& table, int indexNumber,
-                        std::initializer_list<const char16_t*> fields);
+                        std::initializer_list<ExpectedKeyField> fields);
 
 }  // namespace brennic

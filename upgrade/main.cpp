@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "documents/webservices/web_service_contracts.h"
-#include "menus/install_menus.h"
 #include "platform/console.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -12,9 +10,9 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/file_size_limit.h"
 #include "upgrade/program_console.h"
+#include "upgrade/program_lookups.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
-#include "vocabulary/install_vocabulary.h"
 
 int main(int argc, char** argv) {
   using namespace brennic;
@@ -23,9 +21,7 @@ int main(int argc, char** argv) {
   // be written is dropped, and the run goes on to its log and its own exit code.
   std::signal(SIGPIPE, SIG_IGN);
   LetWritesPastTheFileSizeLimitFail();
-  InstallVocabulary();
-  InstallWebServiceContracts();
-  InstallMenus();
+  InstallProgramLookups();
   std::vector<String> args;
   for (int i = 1; i < argc; ++i) args.push_back(FromUtf8(argv[i]));
   try {

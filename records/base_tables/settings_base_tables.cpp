@@ -2,6 +2,7 @@
 
 #include "db/table_class_registry.h"
 #include "db/table_ids.h"
+#include "records/base_tables/register_base_tables.h"
 #include "records/definitions/generated/gebase_records.h"
 #include "records/definitions/generated/system_records.h"
 
@@ -51,6 +52,7 @@ void TBaseTableGeControlStrings::DoCreateFields() {
 void TBaseTableGeNumbers::DoCreateFields() {
   TvqTable::DoCreateFields();
   fObj = static_cast<GeNumbersObject*>(&LinkObjToFields(std::make_unique<GeNumbersObject>()));
+  BindFieldsByPosition(*this, 6, {&fKey, &fNumber, &fComment});
 }
 
 void TBaseTableControlValues::DoCreateFields() {

@@ -45,6 +45,10 @@ class TBaseTableGeNumbers : public TvqTable {
   TBaseTableGeNumbers();
   // The bound record definition; null until the first open builds the fields.
   GeNumbersObject* Obj() const { return fObj; }
+  // The series' fields by their number in the record (6 to 8), null until the first open.
+  TvqField* Key() const { return fKey; }
+  TvqField* Number() const { return fNumber; }
+  TvqField* Comment() const { return fComment; }
 
  protected:
   void DoCreateFields() override;
@@ -52,6 +56,7 @@ class TBaseTableGeNumbers : public TvqTable {
 
  private:
   GeNumbersObject* fObj = nullptr;
+  TvqField *fKey = nullptr, *fNumber = nullptr, *fComment = nullptr;
 };
 
 class TBaseTableControlValues : public TvqTable {

@@ -21,7 +21,6 @@
 #include "platform/exception.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
-#include "records/base/scope_guards.h"
 #include "tables/or/fund_controller.h"
 #include "tables/or/fund_info_list.h"
 #include "tables/or/journal_head_table.h"
@@ -87,16 +86,13 @@ const std::vector<std::u16string_view> kHistoryHeadFields = {
     u"FundId2",  u"FundId3",  u"FundId4", u"FundId5",           u"FundId6",
     u"FundId7",  u"FundId8",  u"FundId9", u"FundId10"};
 
-// The calculated fields of the line, computed once although the table has them switched off.
-void CalculateLineFields(TTableORJournalLine& lines) {
-  const bool wasOff = lines.BoolProp(tbpDoNotCalcFields);
-  RestoreOnExit restore([&] { lines.SetBoolProp(tbpDoNotCalcFields, wasOff); });
-  lines.SetBoolProp(tbpDoNotCalcFields, false);
-  lines.DoCalculateFields();
-}
-
+// The line's total over its fund slots, the sum its calculated LineTotal holds, read from the
+// slots themselves: the tables keep their calculated fields switched off, and no switch is turned
+// that a later read could find turned.
 double LineTotal(const TTableORJournalLine& lines) {
-  return lines.vqFieldByName(u"LineTotal", true)->GetAsFloat();
+  double total = 0;
+  for (int32_t slot = 1; slot <= kJournalFundSlots; ++slot) total += lines.GetFundsAmount(slot);
+  return total;
 }
 
 // Every fund of from's head has the same amount on to's line, or is missing there with none.
@@ -319,8 +315,6 @@ bool TDuesJournalUtils::LinesMatch(TTableORJournalHead& candidate,
                                JournalText(candidateLines.Obj()->Supporter()->GetAsString())})) {
       return false;
     }
-    CalculateLineFields(candidateLines);
-    CalculateLineFields(currentLines);
     if (IsNonZeroAmount(LineTotal(candidateLines) - LineTotal(currentLines))) return false;
     if (!SlotAmountsAgree(*fTableORJournalHead, currentLines, candidate, candidateLines) ||
         !SlotAmountsAgree(candidate, candidateLines, *fTableORJournalHead, currentLines)) {

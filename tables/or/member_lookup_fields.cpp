@@ -145,7 +145,9 @@ void TTableORMember::TLookups::FillCareer(TMemberCacheItem& item, const String& 
 bool TTableORMember::TLookups::HasCommunication(const String& number) {
   TTableGECommunication& rows = *OpenTableForDatabase(host.Database(), communications, true);
   rows.SetIndexNumber(kMemberRowsIndex);
-  RequireIndexFields(rows, kMemberRowsIndex, {u"MemberType", u"Member"});
+  RequireIndexFields(
+      rows, kMemberRowsIndex,
+      {{u"MemberType", KeyValueKind::kWholeNumber}, {u"Member", KeyValueKind::kText}});
   if (!rows.FindNearest({Variant::Integer(kMemberCommunicationType), Variant::Str(number)}, true) &&
       rows.Eof()) {
     return false;
@@ -158,7 +160,7 @@ bool TTableORMember::TLookups::HasFee(const String& number) {
   TTableORMemberFee& rows = *OpenTableForDatabase(host.Database(), fees, true);
   rows.SetBoolProp(tbpDoNotCalcFields, true);
   rows.SetIndexNumber(kMemberRowsIndex);
-  RequireIndexFields(rows, kMemberRowsIndex, {u"Member"});
+  RequireIndexFields(rows, kMemberRowsIndex, {{u"Member", KeyValueKind::kText}});
   rows.FindNearest({Variant::Str(number)}, true);
   return !rows.Eof() && CompareTextIcelandic(rows.Obj()->Member()->GetAsString(), number) == 0;
 }

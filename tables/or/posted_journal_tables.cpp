@@ -180,7 +180,8 @@ uint32_t TTableORPostedJournalHead::PaidToUnionDate() {
 uint32_t TTableORPostedJournalHead::PaidToUnionByPaymentHead() {
   TTableMEPostedPaymentHead& heads = *OpenTableForDatabase(Database(), fPaymentHeads, false);
   heads.SetIndexNumber(kPaymentHeadsByReference);
-  RequireIndexFields(heads, kPaymentHeadsByReference, {u"JournalFixedSeqNumber"});
+  RequireIndexFields(heads, kPaymentHeadsByReference,
+                     {{u"JournalFixedSeqNumber", KeyValueKind::kAny}});
   // The reference is read as an integer; a number kept as text is searched as the integer's text,
   // so that the search never leans on the key field's conversion of another type.
   const int32_t reference = StrToIntDef(Trim(Obj()->Reference()->GetAsString()), 0);

@@ -202,8 +202,9 @@ void TTablePrEmployeePensionFunds::DoLookupFields() {
   if (!ShowFundHead(*fTablePrPensionFundHead, fObj->PensionFund()->GetAsString(), fHead)) return;
   OpenTableForDatabase(Database(), fTablePrPensionFundLine, false);
   fTablePrPensionFundLine->SetIndexNumber(kPensionLinesByHeadAndPayCode);
-  RequireIndexFields(*fTablePrPensionFundLine, kPensionLinesByHeadAndPayCode,
-                     {u"HeadId", u"PaymentCode"});
+  RequireIndexFields(
+      *fTablePrPensionFundLine, kPensionLinesByHeadAndPayCode,
+      {{u"HeadId", KeyValueKind::kWholeNumber}, {u"PaymentCode", KeyValueKind::kText}});
   const bool sortsFirst = fTablePrPensionFundLine->Findkey(
       {Variant::Integer(fHead.HeadId->GetAsInteger()), Variant::Str(kFirstSortingPayCode)});
   fSortOrder->SetAsInteger(sortsFirst ? 0 : 1);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "companydb/answers.h"
 #include "companydb/generated/po_tables.h"
@@ -133,6 +134,17 @@ TEST_F(PurchasingLookups, ALineIsFoundByItsFixedNumberNotItsSequenceNumber) {
       lines->vqFieldByName(u"POJournalFixedNumber")->SetAsInteger(41);
       SetLineFixedSeqNumber(*lines->FixedFiller(), row.fixed);
       lines->Post();
+    }
+  }
+  // Each fixed number lands on its own line, not on the line whose sequence number it is.
+  for (TvqTable* lines : {&tables::POrderJournalLineTable(*database),
+                          &tables::PPostedOrderJournalLineTable(*database)}) {
+    lines->SetIndexNumber(8);
+    for (const auto& [sequence, fixed] : {std::pair{5, 9}, std::pair{9, 12}}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "fixed number " << fixed << " of " << ToUtf8(lines->TableName()));
+      ASSERT_TRUE(lines->Findkey({Variant::Integer(41), Variant::Integer(fixed)}));
+      EXPECT_EQ(lines->vqFieldByName(u"SequenceNumber")->GetAsInteger(), sequence);
     }
   }
   const struct {

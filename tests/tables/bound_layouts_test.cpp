@@ -1,8 +1,9 @@
-// Every registered class that a record definition names as its binder, opened on its sample file:
-// it opens, takes the definition's filler size, and refuses the file when two of the definition's
-// fields are listed the other way round in the file's layout. A class that never binds its
-// definition opens such a file without a word, and the layout checks of the binding never run
-// for it.
+// Every registered class that a record definition names as its binder, opened on its sample file
+// or, where the sample keeps no file of that definition, on a file made from the definition
+// itself: it opens, takes the definition's filler size, and refuses the file when two of the
+// definition's fields are listed the other way round in the file's layout. A class that never
+// binds its definition opens such a file without a word, and the layout checks of the binding
+// never run for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +19,14 @@
 #include "db/table_tab_filer.h"
 #include "platform/case_fold.h"
 #include "platform/exception.h"
+#include "platform/filesystem.h"
 #include "platform/string_functions.h"
 #include "records/definitions/record_definition.h"
 #include "records/definitions/record_definitions.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/table_classes.h"
+#include "tools/sample/sample_definitions.h"
+#include "tools/sample/sample_files.h"
 
 namespace brennic {
 namespace {
@@ -31,25 +35,80 @@ struct BoundClass {
   String className;
   const TableClassInfo* info;
   const RecordDefinition* definition;
-  const sample::SampleTableDef* table;
+  sample::SampleTableDef table;
+  // kShared: the sample keeps the file under another definition that the class binds as well;
+  // kMade: the sample keeps no file of the class, so the test makes one of the definition.
+  enum Source { kSample, kShared, kMade } source;
+  String fileName, area;
 };
 
 String BaseName(const String& fileName) { return UpperCase(fileName.substr(0, fileName.find(u'.'))); }
 
-// The binders whose file the sample defines with the binder's definition.
+// A field of the name as the sample's tables store it (the first that has one), a text field
+// where none does.
+sample::SampleFieldDef FieldLike(const String& name) {
+  for (const sample::SampleTableDef& table : sample::SampleTables()) {
+    for (const sample::SampleFieldDef& field : table.fields) {
+      if (SameTextLatin1(field.name, name)) return {name, field.typeCode, field.size, 0};
+    }
+  }
+  return {name, 1018, 21, 0};
+}
+
+// A file of the definition's fields in its order, keyed on its first field(s).
+sample::SampleTableDef TableOfDefinition(const String& base, const RecordDefinition& definition) {
+  sample::SampleTableDef table;
+  table.tableName = base;
+  table.definitionClass = String(definition.name);
+  table.fillerSize = FillerSize(definition);
+  int32_t offset = 0;
+  for (const std::u16string_view name : definition.fields) {
+    if (name == u"TheMemo") continue;  // the variable tail, not a field of the layout
+    sample::SampleFieldDef field = FieldLike(String(name));
+    field.offset = offset;
+    offset += field.size;
+    table.fields.push_back(field);
+  }
+  table.variableLength = FieldIndexOf(definition, u"TheMemo") >= 0;
+  const String first = table.fields.empty() ? String() : table.fields.front().name;
+  if (first == u"RecordId") {
+    table.indexes = {{0, {u"RecordId"}, sample::IndexKind::kAutoIncrement, {}, {}}};
+  } else if (FieldIndexOf(definition, u"SequenceNumber") == 1) {
+    table.indexes = {{0, {first, u"SequenceNumber"}, sample::IndexKind::kDuplicates, {}, {}}};
+  } else if (!first.empty()) {
+    table.indexes = {{0, {first}, sample::IndexKind::kDuplicates, {}, {}}};
+  }
+  return table;
+}
+
+// Every registered binder: on the sample's file where the sample keeps the class's file,
+// otherwise on one made from the definition (those last, as each replaces a file).
 std::vector<BoundClass> BoundClasses() {
   EnsureTableClassesRegistered();
-  std::vector<BoundClass> classes;
+  std::vector<BoundClass> classes, made;
   for (const RecordDefinition* definition : AllRecordDefinitions()) {
     for (const BoundTableClass& binder : definition->boundBy) {
       const TableClassInfo* info = FindTableClassByName(String(binder.className));
       if (info == nullptr) continue;
       const std::unique_ptr<TvqTable> instance(info->create());
-      const sample::SampleTableDef* table = sample::FindSampleTable(BaseName(instance->TableName()));
-      if (table == nullptr || table->definitionClass != definition->name) continue;
-      classes.push_back({String(binder.className), info, definition, table});
+      const String base = BaseName(instance->TableName());
+      const sample::SampleTableDef* table = sample::FindSampleTable(base);
+      if (table != nullptr) {
+        const auto source =
+            table->definitionClass == definition->name ? BoundClass::kSample : BoundClass::kShared;
+        classes.push_back({String(binder.className), info, definition, *table, source, {}, {}});
+      } else {
+        // A base class leaves its file to its heirs: the definition's own table then.
+        const String file = instance->TableName().empty()
+                                ? UpperCase(PhysicalTableName(*definition)) + u".DAT"
+                                : instance->TableName();
+        made.push_back({String(binder.className), info, definition,
+                        TableOfDefinition(BaseName(file), *definition), BoundClass::kMade, file,
+                        UpperCase(instance->Datapath())});
+      }
     }
   }
+  classes.insert(classes.end(), made.begin(), made.end());
   return classes;
 }
 
@@ -87,6 +146,22 @@ class BoundLayouts : public test::PlannedTablesTest {
  protected:
   BoundLayouts() : PlannedTablesTest(EveryTable()), classes(BoundClasses()) {}
 
+  // An instance of the class, on the made file where the class names none of its own.
+  std::unique_ptr<TvqTable> NewTable(const BoundClass& c) {
+    std::unique_ptr<TvqTable> table(c.info->create());
+    if (table->TableName().empty()) table->SetTableName(c.fileName);
+    table->SetDatabase(database.get());
+    return table;
+  }
+
+  // The class's file made from its definition, in the folder the class opens.
+  void MakeFile(const BoundClass& c) {
+    const String folder = NewTable(c)->Directory();
+    ForceDirectories(folder);
+    sample::CreateTableFile(IncludeTrailingPathDelimiter(folder) + c.fileName, c.table);
+    sample::WriteTableTab(installation.TableDefinitionFolder(), c.table);
+  }
+
   std::vector<BoundClass> classes;
 };
 
@@ -99,20 +174,41 @@ TEST_F(BoundLayouts, EveryBinderTakesItsDefinitionsLayoutAndRefusesAFileInAnothe
                             [&](const BoundClass& c) { return c.className == name; }))
         << ToUtf8(name);
   }
+  // Binders whose file the sample keeps under another definition or not at all, so that they
+  // cannot drop out of the walk unseen either.
+  for (const char16_t* name : {u"_TTableQOVDim3", u"_TTableSKIDim3"}) {
+    EXPECT_TRUE(std::any_of(classes.begin(), classes.end(),
+                            [&](const BoundClass& c) {
+                              return c.className == name && c.source == BoundClass::kMade;
+                            }))
+        << ToUtf8(name);
+  }
   for (const BoundClass& c : classes) {
-    SCOPED_TRACE(ToUtf8(c.className + u" on " + c.table->tableName));
+    const bool made = c.source == BoundClass::kMade;
+    SCOPED_TRACE(ToUtf8(c.className + u" on " + c.table.tableName + (made ? u" (made)" : u"")));
+    if (made) {
+      try {
+        MakeFile(c);
+      } catch (const Exception& error) {
+        ADD_FAILURE() << "no file made of its definition: " << ToUtf8(error.Message());
+        continue;
+      }
+    }
     bool skipsChecks = false;
     try {
-      const std::unique_ptr<TvqTable> table = database->Factory(c.info->create);
-      EXPECT_EQ(table->vqFieldList().FillerSize(), FillerSize(*c.definition));
+      const std::unique_ptr<TvqTable> table = NewTable(c);
+      table->Open();
+      // A file shared with another definition takes the filler of the one bound last.
+      if (c.source != BoundClass::kShared) {
+        EXPECT_EQ(table->vqFieldList().FillerSize(), FillerSize(*c.definition));
+      }
       skipsChecks = table->SkipObjCheck();
     } catch (const Exception& error) {
       ADD_FAILURE() << "refused its own file: " << ToUtf8(error.Message());
       continue;
     }
     if (skipsChecks) continue;
-    std::unique_ptr<TvqTable> table(c.info->create());
-    table->SetDatabase(database.get());
+    std::unique_ptr<TvqTable> table = NewTable(c);
     bool swapped = false;
     table->OnCreateTableDefFile = [&](TvqTable& self, const String& path) {
       auto layout = std::make_unique<TTableTabFiler>(path, false, self.TableDefRangeValue,

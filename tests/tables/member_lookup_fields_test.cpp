@@ -241,8 +241,8 @@ TEST_F(MemberLookupFields, ACommunicationFileWithAnotherIndexIsRefusedByName) {
   AddMember(kMember1);
   auto members = Members({u"HasCommunication"});
   const String raised = RaisedMessage([&] { members->Findkey({Variant::Str(kMember1)}); });
-  EXPECT_NE(raised.find(u"Index 1 of table \"GECOMMUN.DAT\" is (TypeID, StatusID); this search "
-                        u"reads it as (MemberType, Member)."),
+  EXPECT_NE(raised.find(u"Index 1 of table \"GECOMMUN.DAT\" is (TypeID number, StatusID number); "
+                        u"this search reads it as (MemberType number, Member text)."),
             String::npos)
       << ToUtf8(raised);
 }

@@ -5,6 +5,7 @@
 #include "companydb/database_cache.h"
 #include "db/field/field.h"
 #include "platform/datetime.h"
+#include "records/definitions/generated/pr_records.h"
 #include "support/collected_validation.h"
 #include "support/pinned_clock.h"
 #include "tables/control_settings.h"

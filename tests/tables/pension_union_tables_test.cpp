@@ -284,24 +284,44 @@ TEST_F(PensionUnionTables, ALinkShowsItsHeadAndAFundWithPayCode10SortsFirst) {
   EXPECT_EQ(unions->Head().Name->DisplayLabel(), u"Heiti #3024700");
 }
 
-// A contribution-line file whose index 1 is laid out otherwise is named in the error instead of
-// being searched with a head id and a pay code on other fields.
+// A contribution-line file whose index 1 is laid out otherwise, or keeps the head id as text, is
+// named in the error instead of being searched with a head id and a pay code on other fields or
+// with a number on a text field.
 TEST_F(PensionUnionTables, ALineFileWithAnotherIndexIsRefusedByName) {
-  sample::SampleTableDef other = sample::SampleTable(u"PRPENLI");
-  other.indexes[1].fields = {u"PaymentCode", u"HeadId"};
-  sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"PRPENLI.DAT", other);
-  sample::WriteTableTab(installation.TableDefinitionFolder(), other);
-  auto links = Open<TTablePrEmployeePensionFunds>();
-  const String raised = RaisedMessage([&] {
-    links->Insert();
-    Fill(*links, {{u"Employee", u"E2"}, {u"PensionFund", u"1"}});
-    links->Post();
-    links->Last();
-  });
-  EXPECT_NE(raised.find(u"Index 1 of table \"PRPENLI.DAT\" is (PaymentCode, HeadId); this search "
-                        u"reads it as (HeadId, PaymentCode)."),
-            String::npos)
-      << ToUtf8(raised);
+  const struct {
+    const char* name;
+    std::function<void(sample::SampleTableDef&)> change;
+    const char16_t* layout;
+  } cases[] = {
+      {"the fields the other way round",
+       [](sample::SampleTableDef& file) { file.indexes[1].fields = {u"PaymentCode", u"HeadId"}; },
+       u"(PaymentCode text, HeadId number)"},
+      {"the head id kept as text of the same size",
+       [](sample::SampleTableDef& file) {
+         for (sample::SampleFieldDef& field : file.fields) {
+           if (field.name == u"HeadId") field.typeCode = 1018;
+         }
+       },
+       u"(HeadId text, PaymentCode text)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sample::SampleTableDef other = sample::SampleTable(u"PRPENLI");
+    c.change(other);
+    sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + u"PRPENLI.DAT", other);
+    sample::WriteTableTab(installation.TableDefinitionFolder(), other);
+    auto links = Open<TTablePrEmployeePensionFunds>();
+    const String raised = RaisedMessage([&] {
+      links->Insert();
+      Fill(*links, {{u"Employee", u"E2"}, {u"PensionFund", u"1"}});
+      links->Post();
+      links->Last();
+    });
+    EXPECT_NE(raised.find(u"Index 1 of table \"PRPENLI.DAT\" is " + String(c.layout) +
+                          u"; this search reads it as (HeadId number, PaymentCode text)."),
+              String::npos)
+        << ToUtf8(raised);
+  }
 }
 
 }  // namespace

@@ -284,8 +284,8 @@ TEST_F(PostedJournalHeads, APaymentFileWithAnotherIndexIsRefusedByName) {
   const int32_t report = AddHead({5, u"4711"});
   PostedHeadTraceCapture trace;
   const String raised = RaisedMessage([&] { Shown(report); });
-  EXPECT_NE(raised.find(u"Index 3 of table \"MEPPHEAD.DAT\" is (Customer); this search reads it "
-                        u"as (JournalFixedSeqNumber)."),
+  EXPECT_NE(raised.find(u"Index 3 of table \"MEPPHEAD.DAT\" is (Customer text); this search reads "
+                        u"it as (JournalFixedSeqNumber)."),
             String::npos)
       << ToUtf8(raised);
   for (const String& line : trace.lines) EXPECT_EQ(line.find(u"PaidToUnion"), String::npos);

@@ -82,9 +82,6 @@ const std::map<String, std::function<String()>>& DeclaredUnregisteredBinders() {
 
 TEST(RegisteredBinders, EveryRegistryRowThatExpectsAClassHasOne) {
   EnsureTableClassesRegistered();
-  // The activity register of payroll (IDQYXDIM) has neither its class nor its record definition
-  // in this build.
-  const std::vector<int32_t> notBuilt = {11823};
   std::vector<int32_t> missing;
   for (const TableRegistryRow& row : TableRegistry()) {
     if (!row.hasClass) continue;
@@ -93,7 +90,7 @@ TEST(RegisteredBinders, EveryRegistryRowThatExpectsAClassHasOne) {
                                      : FindTableClassByName(String(row.className));
     if (info == nullptr) missing.push_back(row.id);
   }
-  EXPECT_EQ(missing, notBuilt);
+  EXPECT_EQ(missing, std::vector<int32_t>{});
 }
 
 TEST(RegisteredBinders, EveryBinderOfARecordDefinitionIsRegisteredOrDeclared) {

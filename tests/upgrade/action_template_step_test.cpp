@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "foundation/file_helpers.h"
+#include "foundation/module_names.h"
 #include "foundation/paths_manager.h"
 #include "menus/install_menus.h"
 #include "platform/exception.h"
@@ -34,12 +36,15 @@ sample::InstallationPlan WithoutCompanies(sample::InstallationPlan plan) {
 // The installation of the menu steps, its menu folder the paths manager's.
 class ActionTemplateSteps : public ::testing::Test {
  protected:
-  ActionTemplateSteps() {
+  ActionTemplateSteps() : fOldCaptions(MenuCaptionProvider) {
     InstallMenus();
     fOldMenuPath = ThePathsManager().MenuPath;
     ThePathsManager().MenuPath = alfa.installation.Root() + u"Menu/";
   }
-  ~ActionTemplateSteps() override { ThePathsManager().MenuPath = fOldMenuPath; }
+  ~ActionTemplateSteps() override {
+    ThePathsManager().MenuPath = fOldMenuPath;
+    MenuCaptionProvider = fOldCaptions;
+  }
 
   std::vector<Head> Heads() {
     const auto heads = alfa.database.Factory<TTableActionTemplate>();
@@ -64,6 +69,7 @@ class ActionTemplateSteps : public ::testing::Test {
                         {u"ACTIONS", u"ACTTEMPL", u"ACTELINK", u"VQMENUS"}};
 
  private:
+  std::function<String(int32_t)> fOldCaptions;
   String fOldMenuPath;
 };
 

@@ -23,6 +23,7 @@
 #include "upgrade/file_size_limit.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_lookups.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/stop_request.h"
 #include "upgrade/upgraded_sample.h"
@@ -103,6 +104,9 @@ PinnedRun StartPinnedRun(const TestInstallation& installation, int index,
   console.TakeStandardOutput();
   try {
     if (hooks.inChild) hooks.inChild();
+    // As main starts the program: what the run writes must not hang on what an earlier test of
+    // this process happened to install.
+    InstallProgramLookups();
     InstallStopRequestHandlers();
     LetWritesPastTheFileSizeLimitFail();
     TCompanyDatabaseServices services;

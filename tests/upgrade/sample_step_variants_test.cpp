@@ -21,6 +21,7 @@
 #include "tools/sample/sample_definitions.h"
 #include "tools/sample/sample_variants.h"
 #include "tools/sample/step_rows.h"
+#include "upgrade/guarded_step_rows.h"
 #include "upgrade/standard_menu_ids.h"
 #include "upgrade/steps/step_catalogue.h"
 #include "upgrade/upgraded_sample.h"
@@ -239,14 +240,22 @@ const std::map<int32_t, StepWithoutRows>& StepsWithoutRows() {
         }}},
       // The batch counter (DATACHECKER) of a company is 25 or more once the repairs before the
       // steps are done: the year fixes store 25 and the farm links 26.
+      // So these run alone on FORN with their guard set, and what they make of FORN's rows is
+      // checked (guarded_step_rows.h).
       {480,
        {"it asks for the company's batch counter at exactly 10, and the repairs before the "
         "steps leave it at 25 or more",
-        [] { EXPECT_GE(BatchCounterAfterTheRun(), 25); }}},
+        [] {
+          EXPECT_GE(BatchCounterAfterTheRun(), 25);
+          ExpectStep480RowsOnFornWithItsGuard();
+        }}},
       {488,
        {"it asks for the company's batch counter below 20, and the repairs before the steps "
         "leave it at 25 or more",
-        [] { EXPECT_GE(BatchCounterAfterTheRun(), 25); }}},
+        [] {
+          EXPECT_GE(BatchCounterAfterTheRun(), 25);
+          ExpectStep488RowsOnFornWithItsGuard();
+        }}},
   };
   return steps;
 }

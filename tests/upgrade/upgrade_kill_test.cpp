@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,7 @@
 #include "upgrade/company_database_services.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/program_fixture.h"
+#include "upgrade/program_lookups.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
 
@@ -100,6 +103,8 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     std::vector<int> commitPoints;
     if (pointsPassed) childCommitPoints = &commitPoints;
     engine::SetFaultPointNotice(&NoteFaultPoint);
+    // As main starts the program, whatever an earlier test of this process installed.
+    InstallProgramLookups();
     arm();
     int code = 1;
     try {
@@ -146,6 +151,28 @@ void ArmFaultsNeverReached() {
 // The program's run log beside the ini file.
 std::string RunLog(const TestInstallation& installation) {
   return test::ReadBytes(installation.Root() + u"brennic.log");
+}
+
+// Which of tables (base names, upper case) the prepared parts of redo logs left in the
+// installation name: a run killed between the parts of a transaction over two folders leaves the
+// part it wrote first, naming that folder's files.
+std::set<std::string> TablesOfPreparedParts(const TestInstallation& installation,
+                                            const std::vector<std::string>& tables) {
+  std::set<std::string> named;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(ToUtf8(installation.Root()))) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.starts_with("redo-") || !name.ends_with(".part")) {
+      continue;
+    }
+    std::string bytes = test::ReadBytes(FromUtf8(entry.path().string()));
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    for (const std::string& table : tables) {
+      if (bytes.find("/" + table + ".DAT") != std::string::npos) named.insert(table);
+    }
+  }
+  return named;
 }
 
 int RunsPerFault() {
@@ -235,12 +262,13 @@ class UpgradeInterrupted : public ::testing::Test {
     InterruptAt(test::SharedSampleInstallation(), *expected, pointsOfARun, moments, arm,
                 gotOverMayEnd0, faultRun);
   }
-  // For each moment: a fresh copy of source, a run that the fault interrupts there, a run to
-  // the end, and the comparison with expected.
+  // For each moment: a fresh copy of source, a run that the fault interrupts there (afterFault
+  // looks at what it left), a run to the end, and the comparison with expected.
   static void InterruptAt(const TestInstallation& source, const InstallationImage& expected,
                           int pointsOfARun, const std::vector<int>& moments,
                           const std::function<void(int moment)>& arm, bool gotOverMayEnd0,
-                          const std::function<void(int code)>& faultRun) {
+                          const std::function<void(int code)>& faultRun,
+                          const std::function<void(const TestInstallation&)>& afterFault = {}) {
     const int runs = static_cast<int>(moments.size());
     int firedRuns = 0;
     for (const int moment : moments) {
@@ -263,6 +291,7 @@ class UpgradeInterrupted : public ::testing::Test {
       } else {
         EXPECT_EQ(code, 0) << "a run that never met its fault failed:\n" << RunLog(copy);
       }
+      if (afterFault) afterFault(copy);
       ASSERT_EQ(RunProgram(copy, [] {}), 0)
           << "the run after the fault did not complete:\n" << RunLog(copy);
       const InstallationImage now = ImageOf(copy);
@@ -357,10 +386,21 @@ TEST_F(UpgradeInterrupted, KilledBetweenThePartsOfATransactionOverTwoFoldersThen
   const InstallationImage uninterrupted = ImageOf(counting);
   std::vector<int> moments;
   for (int moment = 1; moment <= between; ++moment) moments.push_back(moment);
+  // The SYSTEM tables that the prepared parts the kills left behind name: each two-folder
+  // transaction of the run must be among the moments.
+  std::set<std::string> preparedTables;
   InterruptAt(
       source, uninterrupted, between, moments,
       [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); }, true,
-      [](int code) { EXPECT_EQ(code, -SIGKILL); });
+      [](int code) { EXPECT_EQ(code, -SIGKILL); },
+      [&](const TestInstallation& killed) {
+        for (const std::string& table : TablesOfPreparedParts(killed, {"UBLHEADS", "USERS"})) {
+          preparedTables.insert(table);
+        }
+      });
+  EXPECT_EQ(preparedTables, (std::set<std::string>{"UBLHEADS", "USERS"}))
+      << "the moments miss a transaction over two folders (step 294 rewrites UBLHEADS, 468 "
+         "USERS)";
 }
 
 // A disk that fills up and stays full: the company that meets it ends with an error (exit code

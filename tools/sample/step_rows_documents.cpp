@@ -5,6 +5,8 @@
 // the other groups write into the same tables before them.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/table_ids.h"
 #include "platform/datetime.h"
@@ -285,24 +287,28 @@ void ProjectJournalLines(const String& tableName, RecordImages& rows) {
     const char16_t* table;
     int32_t headId, sequence, lineIdentifier;
     Stamps stamps;
+    uint32_t fixedNumber;  // 0: none written
   } lines[] = {
-      // Step 480's: lines changed after 1.2.2022 whose memos it would key afresh.
-      {u"PJJLINE", 7501, 1, 11, Stamps::kBoth},
-      {u"PJJLINE", 7501, 2, 12, Stamps::kBoth},
-      {u"PJPJLINE", 7601, 1, 21, Stamps::kBoth},
+      // Step 480's: lines changed after 1.2.2022 whose memos it would key afresh, each with a
+      // fixed number of its own that is not its identifier.
+      {u"PJJLINE", 7501, 1, 11, Stamps::kBoth, 1},
+      {u"PJJLINE", 7501, 2, 12, Stamps::kBoth, 2},
+      {u"PJPJLINE", 7601, 1, 21, Stamps::kBoth, 4},
       // Step 437's.
-      {u"PJJLINE", 7502, 1, 0, Stamps::kNone},
-      {u"PJJLINE", 7502, 2, 0, Stamps::kCreatedOnly},
+      {u"PJJLINE", 7502, 1, 0, Stamps::kNone, 0},
+      {u"PJJLINE", 7502, 2, 0, Stamps::kCreatedOnly, 0},
   };
   for (const auto& line : lines) {
     if (tableName != line.table) continue;
     SampleRecord record(SampleTable(tableName));
-    rows.push_back(WithStamps(record, line.stamps)
-                       .Integer(u"HeadId", line.headId)
-                       .Integer(u"SequenceNumber", line.sequence)
-                       .Integer(u"LineIdentifier", line.lineIdentifier)
-                       .Text(u"JobNumber", u"VERK1")
-                       .Bytes());
+    std::vector<uint8_t> row = WithStamps(record, line.stamps)
+                                   .Integer(u"HeadId", line.headId)
+                                   .Integer(u"SequenceNumber", line.sequence)
+                                   .Integer(u"LineIdentifier", line.lineIdentifier)
+                                   .Text(u"JobNumber", u"VERK1")
+                                   .Bytes();
+    if (line.fixedNumber != 0) PutLineFixedNumber(line.table, row, line.fixedNumber);
+    rows.push_back(std::move(row));
   }
 }
 

@@ -2055,6 +2055,21 @@ constexpr std::u16string_view kSkiDim3ObjectFields[] = {
 constexpr std::u16string_view kSkiDim3ObjectFiles0[] = {u"IDSKIDIM"};
 constexpr BoundTableClass kSkiDim3ObjectBoundBy[] = {{u"_TTableSKIDim3", kSkiDim3ObjectFiles0}};
 
+constexpr std::u16string_view kQovDim3ObjectFields[] = {
+    u"RecordId",
+    u"FixedFiller",
+    u"RecordCreator",
+    u"RecordCreated",
+    u"RecordModifier",
+    u"RecordModified",
+    u"Number",
+    u"Name",
+    u"Closed",
+    u"GLPayrollAccount",
+};
+constexpr std::u16string_view kQovDim3ObjectFiles0[] = {u"IDQYXDIM"};
+constexpr BoundTableClass kQovDim3ObjectBoundBy[] = {{u"_TTableQOVDim3", kQovDim3ObjectFiles0}};
+
 }  // namespace
 
 namespace record_definitions {
@@ -2129,6 +2144,7 @@ extern const RecordDefinition kPRCatchLineObject = {u"PRCatchLineObject", u"PRCA
 extern const RecordDefinition kPRCatchDivPercentagesObject = {u"PRCatchDivPercentagesObject", u"PRCDVPCT", u"FILLER_SIZE_103", LeadingGroup::kStandard, kPRCatchDivPercentagesObjectFields, true, kPRCatchDivPercentagesObjectBoundBy};
 extern const RecordDefinition kPRShipDivPercentagesObject = {u"PRShipDivPercentagesObject", u"PRSHPPCT", u"FILLER_SIZE_114", LeadingGroup::kStandard, kPRShipDivPercentagesObjectFields, true, kPRShipDivPercentagesObjectBoundBy};
 extern const RecordDefinition kSkiDim3Object = {u"SkiDim3Object", u"SKIDIM3", u"", LeadingGroup::kStandard, kSkiDim3ObjectFields, false, kSkiDim3ObjectBoundBy};
+extern const RecordDefinition kQovDim3Object = {u"QovDim3Object", u"QOVDIM3", u"", LeadingGroup::kStandard, kQovDim3ObjectFields, false, kQovDim3ObjectBoundBy};
 
 }  // namespace record_definitions
 
@@ -2202,5 +2218,6 @@ const RecordDefinition& PRCatchLineObject::ClassDefinition() { return record_def
 const RecordDefinition& PRCatchDivPercentagesObject::ClassDefinition() { return record_definitions::kPRCatchDivPercentagesObject; }
 const RecordDefinition& PRShipDivPercentagesObject::ClassDefinition() { return record_definitions::kPRShipDivPercentagesObject; }
 const RecordDefinition& SkiDim3Object::ClassDefinition() { return record_definitions::kSkiDim3Object; }
+const RecordDefinition& QovDim3Object::ClassDefinition() { return record_definitions::kQovDim3Object; }
 
 }  // namespace brennic

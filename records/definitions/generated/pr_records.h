@@ -2175,4 +2175,20 @@ class SkiDim3Object : public TFieldsBaseObject {
   TvqField* GLPayrollAccount() const { return Slot(9); }
 };
 
+class QovDim3Object : public TFieldsBaseObject {
+ public:
+  static const RecordDefinition& ClassDefinition();
+  QovDim3Object() : TFieldsBaseObject(ClassDefinition()) {}
+  TvqField* RecordId() const { return Slot(0); }
+  TvqField* FixedFiller() const { return Slot(1); }
+  TvqField* RecordCreator() const { return Slot(2); }
+  TvqField* RecordCreated() const { return Slot(3); }
+  TvqField* RecordModifier() const { return Slot(4); }
+  TvqField* RecordModified() const { return Slot(5); }
+  TvqField* Number() const { return Slot(6); }
+  TvqField* Name() const { return Slot(7); }
+  TvqField* Closed() const { return Slot(8); }
+  TvqField* GLPayrollAccount() const { return Slot(9); }
+};
+
 }  // namespace brennic

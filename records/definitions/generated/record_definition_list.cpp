@@ -590,6 +590,7 @@ extern const RecordDefinition kPRCatchLineObject;
 extern const RecordDefinition kPRCatchDivPercentagesObject;
 extern const RecordDefinition kPRShipDivPercentagesObject;
 extern const RecordDefinition kSkiDim3Object;
+extern const RecordDefinition kQovDim3Object;
 extern const RecordDefinition kSOHeadObject;
 extern const RecordDefinition kSOLineObject;
 extern const RecordDefinition kSOJournalHeadObject;
@@ -1316,6 +1317,7 @@ constexpr const RecordDefinition* kAll[] = {
     &record_definitions::kPRCatchDivPercentagesObject,
     &record_definitions::kPRShipDivPercentagesObject,
     &record_definitions::kSkiDim3Object,
+    &record_definitions::kQovDim3Object,
     &record_definitions::kSOHeadObject,
     &record_definitions::kSOLineObject,
     &record_definitions::kSOJournalHeadObject,
@@ -1464,9 +1466,9 @@ const RecordDefinitionModule kModules[] = {
     {u"me", std::span(kAll).subspan(393, 40)},
     {u"or", std::span(kAll).subspan(433, 64)},
     {u"pj", std::span(kAll).subspan(497, 18)},
-    {u"pr", std::span(kAll).subspan(515, 70)},
-    {u"so", std::span(kAll).subspan(585, 46)},
-    {u"system", std::span(kAll).subspan(631, 89)},
+    {u"pr", std::span(kAll).subspan(515, 71)},
+    {u"so", std::span(kAll).subspan(586, 46)},
+    {u"system", std::span(kAll).subspan(632, 89)},
 };
 
 }  // namespace
