@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
@@ -23,6 +24,11 @@ bool PosMemoConversionMode = false;
 namespace {
 
 constexpr int32_t kMessageEvery = 100;
+
+TTransferRecordFilter& RecordFilter() {
+  static TTransferRecordFilter filter;
+  return filter;
+}
 
 // The target's secondary keys come back exactly as they were: they are its template's.
 void RecreateIndexes(TPlainSyncTable& target, const std::vector<TIndexSpec>& saved) {
@@ -103,6 +109,7 @@ int32_t CopyRecords(TPlainSyncTable& source, TPlainSyncTable& target, const TOnM
   int32_t n = 0, copied = 0;
   for (bool first = true; source.StepRecord(first, record, length, position); first = false) {
     ++copied;
+    if (RecordFilter() && !RecordFilter()(position)) continue;
     if (onMessage && ++n % kMessageEvery == 0) {
       onMessage(u"Transfer record:", source.TableName(), target.TableName(), n);
     }
@@ -143,6 +150,8 @@ void CheckEveryRecordCame(TPlainSyncTable& source, TPlainSyncTable& target, int3
 }
 
 }  // namespace
+
+void SetTransferRecordFilter(TTransferRecordFilter filter) { RecordFilter() = std::move(filter); }
 
 void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
