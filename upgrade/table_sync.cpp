@@ -91,8 +91,8 @@ void Message(const TUpgradeHandlers& handlers, const String& msg, const String& 
   if (handlers.OnMessage) handlers.OnMessage(msg, from, to, count);
 }
 
-// Puts a copy of the template in place of targetFolder + name in one rename, through the staging
-// folder (a copy of ours left there by a stopped run is made again; anyone else's stops it).
+}  // namespace
+
 void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
                        const String& name) {
   const String staging = StagingFolderOf(targetFolder);
@@ -105,8 +105,6 @@ void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
   RenameFileChecked(ResolvePath(files.SourcePath() + name), ResolvePath(targetFolder + name));
   UnmarkStagedCopy(staging, name);
 }
-
-}  // namespace
 
 TTableSync::TTableSync(const TSyncTablesParams& params) : fParams(params) {
   fParams.TemplateFolder = IncludeTrailingPathDelimiter(params.TemplateFolder);
