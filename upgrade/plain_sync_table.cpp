@@ -95,9 +95,7 @@ TFileDescription TPlainSyncTable::ReadFileDescription() {
   return description;
 }
 
-void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
-  CheckTableActive();
-  SafeCheckBrowseMode();
+std::vector<uint8_t> IndexSpecBytes(const TIndexSpec& spec) {
   std::vector<uint8_t> data(spec.segments.size() * engine::kStatSegmentSize, 0);
   for (size_t i = 0; i < spec.segments.size(); ++i) {
     const TKeySegmentSpec& segment = spec.segments[i];
@@ -109,6 +107,13 @@ void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
     p[11] = segment.nullValue;
   }
   data.insert(data.end(), spec.collatingSequence.begin(), spec.collatingSequence.end());
+  return data;
+}
+
+void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
+  CheckTableActive();
+  SafeCheckBrowseMode();
+  std::vector<uint8_t> data = IndexSpecBytes(spec);
   uint32_t length = static_cast<uint32_t>(data.size());
   const int32_t number = IndexCount();
   KeyBufferType key;

@@ -35,6 +35,10 @@ struct TIndexSpec {
   bool operator==(const TIndexSpec&) const = default;
 };
 
+// The key as the record manager's create-index call takes it: its 16-byte segments, then the
+// collating-sequence block when a segment sorts by it.
+std::vector<uint8_t> IndexSpecBytes(const TIndexSpec& spec);
+
 // What the table synchronisation compares of a file with another, as the file's stat tells it.
 struct TFileDescription {
   int32_t recordSize = 0;  // as TvqTable::RecRecordSize

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "upgrade/plain_sync_table.h"
+#include "upgrade/shared_keys.h"
 
 namespace brennic {
 
@@ -30,10 +32,6 @@ TTransferRecordFilter& RecordFilter() {
   return filter;
 }
 
-// The target's secondary keys come back exactly as they were: they are its template's.
-void RecreateIndexes(TPlainSyncTable& target, const std::vector<TIndexSpec>& saved) {
-  for (size_t k = 1; k < saved.size(); ++k) target.AddIndex(saved[k]);
-}
 
 // A variable-length target: one insert with the source's memo text, then its fixed bytes.
 void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize) {
@@ -71,6 +69,26 @@ void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize)
 
 bool IsDuplicateKey(const EvqDatabaseError& error) {
   return error.ErrorNumber() == engine::kStatusDuplicateKey;
+}
+
+// The target's secondary keys come back exactly as they were: they are its template's. A unique
+// one the record manager refuses over two records names them by their positions in the source,
+// the table the administrator knows, not in the copy.
+void RecreateIndexes(TPlainSyncTable& source, TPlainSyncTable& target,
+                     const std::vector<TIndexSpec>& saved) {
+  for (size_t k = 1; k < saved.size(); ++k) {
+    try {
+      target.AddIndex(saved[k]);
+    } catch (const EvqDatabaseError& error) {
+      if (!IsDuplicateKey(error)) throw;
+      const std::optional<TSharedKey> shared =
+          FirstSharedKey(source, saved[k], static_cast<uint32_t>(target.RecFixedSize()));
+      if (!shared) throw;
+      throw Exception(SharedKeyText(static_cast<int32_t>(k), source.Directory() + source.TableName(),
+                                    *shared) +
+                      u": the table cannot be copied, and it stays as it was.");
+    }
+  }
 }
 
 // A batch goes in whole or not at all: when the engine refuses it for a duplicate, its records
@@ -174,10 +192,10 @@ void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool
   } catch (...) {
     if (!useTransaction) throw;
     database->Rollback();
-    RecreateIndexes(target, saved);
+    RecreateIndexes(source, target, saved);
     throw;
   }
-  RecreateIndexes(target, saved);
+  RecreateIndexes(source, target, saved);
   if (onProgressCount) onProgressCount(0);
 }
 
