@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "db/database.h"
 #include "db/database_error.h"
+#include "db/record_manager_calls.h"
 #include "db/table_registry.h"
 #include "engine/engine_codes.h"
 
@@ -187,6 +189,27 @@ std::vector<uint32_t> TPlainSyncTable::KeyPositions(int32_t k) {
   }
   if (status != engine::kStatusEndOfFile) RaiseStatus(u"Get next", status);
   return positions;
+}
+
+void TPlainSyncTable::CreateEmptyCopy(const String& path) {
+  // A stat reply is laid out as a create call takes it; the record count in it is not read.
+  uint32_t length = 0;
+  std::vector<uint8_t> spec = Stat(length);
+  spec.resize(length);
+  KeyBufferType key;
+  if (!PutFileName(key, path)) {
+    RaiseDatabaseError(u"Create error %d in table \"%s\"",
+                       {int32_t{engine::kStatusInvalidFileName}, path},
+                       engine::kStatusInvalidFileName);
+  }
+  TPositionBlock block;
+  TTableClientID client = Database() ? Database()->ClientID() : GlobalClientId();
+  // -1: an existing file is refused, never replaced.
+  const int16_t status =
+      CallBtrieve(engine::kOpCreate, block.bytes, spec.data(), length, key.bytes, -1, client);
+  if (status != 0) {
+    RaiseDatabaseError(u"Create error %d in table \"%s\"", {int32_t{status}, path}, status);
+  }
 }
 
 std::unique_ptr<TPlainSyncTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,

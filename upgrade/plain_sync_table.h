@@ -74,6 +74,10 @@ class TPlainSyncTable : public TvqTable {
   std::vector<uint32_t> RecordPositions();
   // The positions that key k's entries name, in the key's order.
   std::vector<uint32_t> KeyPositions(int32_t k);
+  // Creates an empty file at path with the open file's own layout: its record length, page size,
+  // format byte, flags and keys (a table without a template is rebuilt into it). Raises on a
+  // refusal, an existing file at path among them.
+  void CreateEmptyCopy(const String& path);
 
  private:
   std::vector<uint8_t> Stat(uint32_t& length);

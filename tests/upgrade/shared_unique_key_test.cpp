@@ -14,6 +14,7 @@
 #include "support/file_bytes.h"
 #include "upgrade/brennic_program.h"
 #include "upgrade/real_company_fixture.h"
+#include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
 namespace {
@@ -82,6 +83,27 @@ TEST_F(SharedUniqueKey, TheSynchronisationsConversionNamesTheIndexAndBothRecords
   EXPECT_THAT(ToUtf8(failure), HasSubstr(Named()));
   EXPECT_THAT(ToUtf8(failure), Not(HasSubstr("_DATACH_")));
   EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
+}
+
+// A full run reads the keys of the tables its pending steps walk before it writes anything: FORN,
+// whose steps walk the customers, stops naming the index and both records.
+TEST(SharedUniqueKeyOfTheProgram, AFullRunStopsTheCompanyNamingTheIndexAndBothRecords) {
+  const TestInstallation installation(SampleOfCompanies({u"FORN"}));
+  const String file = installation.CompanyTableFile(u"FORN", u"ARCUST");
+  const std::string path = ToUtf8(file);
+  Damage(path, kSecondRecordTakesTheFirstsNumber);
+  const std::string bytes = ReadBytes(file);
+  std::string output;
+  EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
+  EXPECT_THAT(output, HasSubstr(" Update:FORN Error:Read test failed: index 1 of ARCUST.DAT has"));
+  EXPECT_THAT(output,
+              HasSubstr("Index 1 of table \"" + path + "\" is unique, but the records at positions " +
+                        std::to_string(StoredValue(path, "SELECT min(pos) FROM records")) + " and " +
+                        std::to_string(StoredValue(path, "SELECT max(pos) FROM records")) +
+                        " have the same value of its key."));
+  EXPECT_THAT(output, HasSubstr("-O:FORN/ARCUST.DAT"));
+  EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
+  EXPECT_EQ(ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 246);
 }
 
 }  // namespace

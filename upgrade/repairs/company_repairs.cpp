@@ -75,6 +75,20 @@ String ErrorText(const std::exception_ptr& error) {
 // batch already done needs none. The packaging codes, whose failure never stops the company, and
 // the tables of SYSTEM and COMMON are left out.
 void RequirePendingRepairTables(TvqDefaultDatabase& database) {
+  const std::vector<String> fileNames = PendingRepairTables(database);
+  if (fileNames.empty()) return;
+  const String templates = IncludeTrailingPathDelimiter(
+      ResolvePath(database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
+  const String company = CompanyFolderOf(database);
+  CheckRepairTables(templates, company, fileNames);
+  for (const String& name : fileNames) {
+    if (!FileExists(ResolvePath(company + name))) PlaceTemplateCopy(templates, company, name);
+  }
+}
+
+}  // namespace
+
+std::vector<String> PendingRepairTables(TvqDefaultDatabase& database) {
   struct Batch {
     int32_t number;
     std::vector<int32_t> tables;
@@ -97,17 +111,8 @@ void RequirePendingRepairTables(TvqDefaultDatabase& database) {
       fileNames.push_back(IdTableConsToFileName(table, u".DAT"));
     }
   }
-  if (fileNames.empty()) return;
-  const String templates = IncludeTrailingPathDelimiter(
-      ResolvePath(database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
-  const String company = CompanyFolderOf(database);
-  CheckRepairTables(templates, company, fileNames);
-  for (const String& name : fileNames) {
-    if (!FileExists(ResolvePath(company + name))) PlaceTemplateCopy(templates, company, name);
-  }
+  return fileNames;
 }
-
-}  // namespace
 
 void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings) {
   RequirePendingRepairTables(database);

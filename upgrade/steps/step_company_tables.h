@@ -79,7 +79,7 @@ inline constexpr const char16_t* k461[] = {u"GECTRLN.DAT", u"GECTRLU.DAT"};
 inline constexpr const char16_t* k462[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k467[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k468[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
-inline constexpr const char16_t* k469[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k469[] = {u"EDIVILL.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k470[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k475[] = {
     u"APPIHEAD.DAT", u"APPILINE.DAT", u"APVEND.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT",
