@@ -84,8 +84,8 @@ void RecreateIndexes(TPlainSyncTable& source, TPlainSyncTable& target,
       const std::optional<TSharedKey> shared =
           FirstSharedKey(source, saved[k], static_cast<uint32_t>(target.RecFixedSize()));
       if (!shared) throw;
-      throw Exception(SharedKeyText(static_cast<int32_t>(k), source.Directory() + source.TableName(),
-                                    *shared) +
+      const String table = source.Directory() + source.TableName();
+      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) +
                       u": the table cannot be copied, and it stays as it was.");
     }
   }

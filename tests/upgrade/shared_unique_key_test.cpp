@@ -96,11 +96,11 @@ TEST(SharedUniqueKeyOfTheProgram, AFullRunStopsTheCompanyNamingTheIndexAndBothRe
   std::string output;
   EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
   EXPECT_THAT(output, HasSubstr(" Update:FORN Error:Read test failed: index 1 of ARCUST.DAT has"));
-  EXPECT_THAT(output,
-              HasSubstr("Index 1 of table \"" + path + "\" is unique, but the records at positions " +
-                        std::to_string(StoredValue(path, "SELECT min(pos) FROM records")) + " and " +
-                        std::to_string(StoredValue(path, "SELECT max(pos) FROM records")) +
-                        " have the same value of its key."));
+  const std::string first = std::to_string(StoredValue(path, "SELECT min(pos) FROM records"));
+  const std::string last = std::to_string(StoredValue(path, "SELECT max(pos) FROM records"));
+  EXPECT_THAT(output, HasSubstr("Index 1 of table \"" + path + "\" is unique, but the records at "
+                                "positions " + first + " and " + last +
+                                " have the same value of its key."));
   EXPECT_THAT(output, HasSubstr("-O:FORN/ARCUST.DAT"));
   EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
   EXPECT_EQ(ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 246);
