@@ -1,6 +1,5 @@
 #include "upgrade/index_check.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,15 +13,6 @@
 
 namespace brennic {
 namespace {
-
-// The first position that one list has and the other lacks (both sorted), 0 when none.
-uint32_t FirstUnmatched(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  auto [x, y] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  if (x == a.end() && y == b.end()) return 0;
-  if (x == a.end()) return *y;
-  if (y == b.end()) return *x;
-  return std::min(*x, *y);
-}
 
 bool IsUnique(const TIndexSpec& key) {
   return !key.segments.empty() && (key.segments[0].flags & engine::kKeyDuplicates) == 0;
@@ -40,25 +30,23 @@ String WhyAnEntryIsMissing(TPlainSyncTable& file, int32_t k) {
 
 String DifferenceOf(TPlainSyncTable& file, const String& name) {
   const int32_t recordCount = file.AllRecordCount();
-  const std::vector<uint32_t> records = file.RecordPositions();
-  if (static_cast<int32_t>(records.size()) != recordCount) {
+  const TKeyCheck check = file.CheckKeys();
+  if (static_cast<int32_t>(check.records) != recordCount) {
     return Format(u"Read test failed: %s holds %d records, its record count says %d.",
-                  {name, static_cast<int64_t>(records.size()), recordCount});
+                  {name, static_cast<int64_t>(check.records), recordCount});
   }
-  for (int32_t k = 0; k < file.IndexCount(); ++k) {
-    std::vector<uint32_t> named = file.KeyPositions(k);
-    if (named.size() != records.size()) {
+  for (int32_t k = 0; k < static_cast<int32_t>(check.entries.size()); ++k) {
+    const uint32_t entries = check.entries[static_cast<size_t>(k)];
+    if (entries != check.records) {
       return Format(u"Read test failed: index %d of %s has %d entries for the file's %d records.",
-                    {k, name, static_cast<int64_t>(named.size()), recordCount}) +
-             (named.size() < records.size() ? WhyAnEntryIsMissing(file, k) : String());
+                    {k, name, static_cast<int64_t>(entries), recordCount}) +
+             (entries < check.records ? WhyAnEntryIsMissing(file, k) : String());
     }
-    if (k != 0) continue;
-    std::sort(named.begin(), named.end());
-    if (const uint32_t position = FirstUnmatched(named, records)) {
-      return Format(u"Read test failed: index 0 of %s does not name the file's records "
-                    u"(position %d).",
-                    {name, static_cast<int64_t>(position)});
-    }
+  }
+  if (check.missingFromFirstKey != 0) {
+    return Format(u"Read test failed: index 0 of %s does not name the file's records "
+                  u"(position %d).",
+                  {name, static_cast<int64_t>(check.firstMissing)});
   }
   return String();
 }

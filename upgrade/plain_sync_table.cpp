@@ -1,6 +1,7 @@
 #include "upgrade/plain_sync_table.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "db/database.h"
 #include "db/database_error.h"
@@ -161,34 +162,26 @@ bool TPlainSyncTable::StepRecord(bool first, std::vector<uint8_t>& buffer, uint3
   return true;
 }
 
-std::vector<uint32_t> TPlainSyncTable::RecordPositions() {
-  std::vector<uint32_t> positions;
-  std::vector<uint8_t> buffer;
-  uint32_t length = 0, position = 0;
-  for (bool first = true; StepRecord(first, buffer, length, position); first = false) {
-    positions.push_back(position);
-  }
-  return positions;
-}
-
-std::vector<uint32_t> TPlainSyncTable::KeyPositions(int32_t k) {
+TKeyCheck TPlainSyncTable::CheckKeys() {
   CheckTableActive();
-  std::vector<uint32_t> positions;
-  std::vector<uint8_t> record(RecRecordSize());
+  constexpr uint32_t kKeyCheck = 7;
+  const size_t keys = IndexCount();
+  std::vector<uint8_t> data(12 + 4 * keys, 0);
+  std::copy_n("ExSt", 4, data.begin());
+  std::memcpy(data.data() + 4, &kKeyCheck, 4);
+  uint32_t length = static_cast<uint32_t>(data.size());
   KeyBufferType key;
-  // The entry at 0 per cent of the key is its first one.
-  std::fill(record.begin(), record.begin() + 4, uint8_t{0});
-  uint32_t length = static_cast<uint32_t>(record.size());
-  int16_t status = BtrieveTableCall(engine::kOpGetByPercentage, record.data(), length, key.bytes,
-                                    static_cast<int8_t>(k));
-  while (status == 0) {
-    positions.push_back(EnginePositionOrRaise());
-    length = static_cast<uint32_t>(record.size());
-    status = BtrieveTableCall(engine::kOpGetNext, record.data(), length, key.bytes,
-                              static_cast<int8_t>(k));
-  }
-  if (status != engine::kStatusEndOfFile) RaiseStatus(u"Get next", status);
-  return positions;
+  const int16_t status =
+      BtrieveTableCall(engine::kOpStatExtended, data.data(), length, key.bytes, 0);
+  if (status != 0) RaiseStatus(u"Key check", status);
+  const auto at = [&](size_t offset) {
+    uint32_t v = 0;
+    std::memcpy(&v, data.data() + offset, 4);
+    return v;
+  };
+  TKeyCheck check{at(0), at(4), at(8), {}};
+  for (size_t k = 0; k < keys; ++k) check.entries.push_back(at(12 + 4 * k));
+  return check;
 }
 
 void TPlainSyncTable::CreateEmptyCopy(const String& path) {

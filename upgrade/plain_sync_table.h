@@ -47,6 +47,15 @@ struct TFileDescription {
   std::vector<TIndexSpec> keys;  // as IndexSpecs
 };
 
+// What a read test asks of the keys: the records the file holds, the records key 0 has no entry
+// for and the lowest position of those (0 when none), and the entries of each key.
+struct TKeyCheck {
+  uint32_t records = 0;
+  uint32_t missingFromFirstKey = 0;
+  uint32_t firstMissing = 0;
+  std::vector<uint32_t> entries;
+};
+
 class TPlainSyncTable : public TvqTable {
  public:
   explicit TPlainSyncTable(TvqDatabase* database) : TvqTable(database) {}
@@ -70,10 +79,8 @@ class TPlainSyncTable : public TvqTable {
                   uint32_t& position);
   // The record count the file keeps, read now (the table's own count is the one of its open).
   int32_t StoredRecordCount();
-  // The positions of every record, in their order.
-  std::vector<uint32_t> RecordPositions();
-  // The positions that key k's entries name, in the key's order.
-  std::vector<uint32_t> KeyPositions(int32_t k);
+  // Each key of the file against its records, as the record manager counts them.
+  TKeyCheck CheckKeys();
   // Creates an empty file at path with the open file's own layout: its record length, page size,
   // format byte, flags and keys (a table without a template is rebuilt into it). Raises on a
   // refusal, an existing file at path among them.
