@@ -1,6 +1,6 @@
 // The company loop: one pass over the company folders, one action per company.
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <memory>
 

@@ -97,8 +97,11 @@ String CompanyFolderOf(const TvqDatabase& database) {
 }
 
 void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion) {
+  // A class that chooses at open between the shared file and the company's own (the currency
+  // heads and lines) keeps the company's own file rebuilt from its template.
+  const String company = CompanyFolderOf(database);
   const String folder = TableFolderOf(fileName, database);
-  if (folder != CompanyFolderOf(database)) {
+  if (folder != company && !FileExists(ResolvePath(company + fileName))) {
     if (!checkVersion) RebuildInOwnLayout(database, folder, fileName);
     return;
   }

@@ -20,8 +20,8 @@ String TableFolderOf(const String& fileName, TvqDatabase& database);
 
 // A table of the company folder is rebuilt from its template: nothing when "Company/Default/" of
 // the empty database has none, and with checkVersion nothing when the format bytes are equal. A
-// table its class keeps elsewhere has no template: it is rebuilt into an empty file of its own
-// layout (nothing with checkVersion). Either way every record comes over by its position and the
+// table its class keeps elsewhere, which the company folder lacks, has no template: it is rebuilt
+// into an empty file of its own layout (nothing with checkVersion). Either way every record comes over by its position and the
 // keys are built anew. Raises "[Sync] " + message; the table file is then as it was.
 void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion);
 // Reads every record through the registry's table class of the file (a plain table without one),
