@@ -8,7 +8,12 @@
 //   6: the lock behind the handle's last 84 or 85 (or, on the block of an open that failed with
 //      85, behind that): holder client id (16), i32 flags, u32 ms in transaction, i32 key
 //      number, i32 transaction level, 8 reserved, 64-byte display name.
+//   7: the keys against the records, for a read test: u32 records the file holds, u32 records key
+//      0 has no entry for, u32 the lowest position of those (0 when none), then u32 the entries
+//      of each key.
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <cstring>
 #include <string>
@@ -23,6 +28,7 @@ constexpr uint32_t kSubDuplicate = 3;
 constexpr uint32_t kSubFile = 4;
 constexpr uint32_t kSubGateway = 5;
 constexpr uint32_t kSubLock = 6;
+constexpr uint32_t kSubKeyCheck = 7;
 constexpr uint32_t kDuplicateReplySize = 8;
 constexpr uint32_t kFileReplySize = 20;
 constexpr uint32_t kGatewayReplySize = 264;
@@ -68,6 +74,42 @@ std::string GatewayReply() {
   return out;
 }
 
+// The integers of the one row that sql answers on db; false when SQLite fails.
+bool QueryRow(sqlite3* db, const std::string& sql, int64_t* values, int count) {
+  sqlite3_stmt* s = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW;
+  for (int i = 0; ok && i < count; ++i) values[i] = sqlite3_column_int64(s, i);
+  sqlite3_finalize(s);
+  return ok;
+}
+
+// Counts in SQLite alone, the records read once: a walk of each key through the engine calls took
+// several times as long as the upgrade that reads the file once.
+int16_t KeyCheckReply(Handle& h, std::string& out) {
+  sqlite3* db = h.file->db();
+  const size_t keys = h.file->meta().schema.keys.size();
+  out.assign(12 + 4 * keys, '\0');
+  int64_t records[3] = {};
+  if (keys != 0 &&
+      !QueryRow(db,
+                "SELECT count(*), sum(pos NOT IN (SELECT pos FROM key_0)), ifnull(min(CASE WHEN "
+                "pos NOT IN (SELECT pos FROM key_0) THEN pos END), 0) FROM records",
+                records, 3)) {
+    return kStatusIoError;
+  }
+  if (keys == 0 && !QueryRow(db, "SELECT count(*) FROM records", records, 1)) return kStatusIoError;
+  for (int i = 0; i < 3; ++i) Put32(out, 4 * i, static_cast<uint32_t>(records[i]));
+  for (size_t k = 0; k < keys; ++k) {
+    int64_t entries = 0;
+    if (!QueryRow(db, "SELECT count(*) FROM key_" + std::to_string(k), &entries, 1)) {
+      return kStatusIoError;
+    }
+    Put32(out, 12 + 4 * k, static_cast<uint32_t>(entries));
+  }
+  return kStatusSuccess;
+}
+
 }  // namespace
 
 int16_t OpStatExtended(Engine& engine, Handle* h, Call& c) {
@@ -93,6 +135,9 @@ int16_t OpStatExtended(Engine& engine, Handle* h, Call& c) {
       break;
     case kSubLock:
       reply = LockReply(h ? h->lastConflict : probe);
+      break;
+    case kSubKeyCheck:
+      if (int16_t st = KeyCheckReply(*h, reply)) return st;
       break;
     default:
       return kStatusInvalidFunction;

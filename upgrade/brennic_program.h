@@ -85,6 +85,10 @@ class TBrennicProgram {
   void ShowTableVersions(TUpgradeCompany& company, const String& name);
   void RunSingleFileActions(TUpgradeCompany& company, const String& name);
   std::vector<String> SelectedTableFiles(const String& companyFolder) const;
+  // The tables the -O file list names one by one that the company's classes keep outside its
+  // folder (the shared tables of COMMON): rebuilt and read-tested as the company's own are.
+  std::vector<String> NamedSharedTables(TUpgradeCompany& company,
+                                        const std::vector<String>& companyFiles) const;
   String StartPathText() const;
 
   std::vector<String> fArgs;

@@ -3,7 +3,9 @@
 // "GE-DATAVERSION" row) never blocks the upgrade's own writes through the company database.
 #include "upgrade/company_database_services.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "companydb/default_database.h"
 #include "companydb/setting_rows.h"
@@ -16,6 +18,7 @@
 #include "records/keys/control_keys.h"
 #include "tables/ge/control_number_tables.h"
 #include "upgrade/data_update.h"
+#include "upgrade/index_check.h"
 #include "upgrade/recovery_check.h"
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/single_table_ops.h"
@@ -67,6 +70,7 @@ class TCompanyDatabase : public TUpgradeCompany {
   }
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
+  void CheckTablesBeforeWrites(const std::vector<String>& stepTables) override;
 
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override {
@@ -80,6 +84,10 @@ class TCompanyDatabase : public TUpgradeCompany {
   }
   void RebuildSingleTable(const String& fileName, bool checkVersion) override {
     brennic::RebuildSingleTable(fileName, *fDatabase, checkVersion);
+  }
+  String SharedTableFolder(const String& fileName) override {
+    const String folder = TableFolderOf(fileName, *fDatabase);
+    return folder == CompanyFolderOf(*fDatabase) ? String() : folder;
   }
 
  private:
@@ -193,10 +201,33 @@ void TCompanyDatabase::SyncDatabaseTables(const String& fileMask,
 }
 
 void TCompanyDatabase::RequireCompanyTables(const std::vector<String>& fileNames) {
+  std::vector<String> own;
+  for (const String& name : fileNames) {
+    if (SharedTableFolder(name).empty()) own.push_back(name);
+  }
   CheckCompanyTables(
       IncludeTrailingPathDelimiter(
           ResolvePath(fDatabase->EmptyDirectory() + u"Company" + PathDelim + u"Default")),
-      CompanyFolderOf(*fDatabase), fileNames);
+      CompanyFolderOf(*fDatabase), own);
+}
+
+// A step walks its tables along a key: one that lost a record's entry would leave that record
+// as it was, the run would end "OK." and the key would stay damaged. The check reads every key of
+// each table once, before the repairs; the tables the repairs make from their templates, or the
+// synchronisation makes, are not there yet and need none.
+void TCompanyDatabase::CheckTablesBeforeWrites(const std::vector<String>& stepTables) {
+  std::vector<String> names = PendingRepairTables(*fDatabase);
+  names.insert(names.end(), stepTables.begin(), stepTables.end());
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  for (const String& name : names) {
+    const String folder = TableFolderOf(name, *fDatabase);
+    if (!FileExists(ResolvePath(folder + name))) continue;
+    const String difference = FileIndexDifference(*fDatabase, folder, name);
+    if (difference.empty()) continue;
+    throw Exception(difference + u" Nothing of the company was changed: mend the table with -O:" +
+                    fDatabase->Company() + u"/" + name + u", then run the upgrade again.");
+  }
 }
 
 uint8_t TCompanyDatabase::TableFileVersion(const String& fileName) {

@@ -1,4 +1,6 @@
 // The company loop: one pass over the company folders, one action per company.
+#include <algorithm>
+#include <csignal>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -245,7 +247,11 @@ void TBrennicProgram::ShowTableVersions(TUpgradeCompany& company, const String& 
 }
 
 void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const String& name) {
-  const std::vector<String> files = SelectedTableFiles(name);
+  std::vector<String> files = SelectedTableFiles(name);
+  if (!fState.SetOwner && !fState.ClearOwner) {
+    const std::vector<String> shared = NamedSharedTables(company, files);
+    files.insert(files.end(), shared.begin(), shared.end());
+  }
   // A named table that is not there is an error, never "OK." for work that did not run.
   if (files.empty() && !fState.FileList.empty()) {
     throw Exception(u"No table file of " + name + u" matches \"" + fState.FileList + u"\".");
@@ -291,6 +297,29 @@ std::vector<String> TBrennicProgram::SelectedTableFiles(const String& company) c
     if (!InSelection(BaseName(entry.name), fFileSelection.get())) continue;
     if (dictionary == nullptr || !dictionary->TableExists(entry.name)) continue;
     files.push_back(entry.name);
+  }
+  return files;
+}
+
+std::vector<String> TBrennicProgram::NamedSharedTables(
+    TUpgradeCompany& company, const std::vector<String>& companyFiles) const {
+  std::vector<String> files;
+  TTableFieldManager* dictionary = GlobalTableFieldManager();
+  size_t from = 0;
+  while (from <= fState.FileList.size()) {
+    size_t to = fState.FileList.find(u',', from);
+    if (to == String::npos) to = fState.FileList.size();
+    const String piece = UpperCase(Trim(fState.FileList.substr(from, to - from)));
+    from = to + 1;
+    // A range or a wildcard names no table of its own.
+    if (piece.empty() || piece.find_first_of(u".*?") != String::npos) continue;
+    const String file = piece + u".DAT";
+    const bool listed = std::any_of(companyFiles.begin(), companyFiles.end(),
+                                    [&](const String& f) { return UpperCase(f) == file; });
+    if (listed || FileNameToTableId(file) == 0) continue;
+    if (dictionary == nullptr || !dictionary->TableExists(file)) continue;
+    const String folder = company.SharedTableFolder(file);
+    if (!folder.empty() && FileExists(ResolvePath(folder + file))) files.push_back(file);
   }
   return files;
 }

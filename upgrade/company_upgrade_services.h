@@ -78,9 +78,14 @@ class TUpgradeCompany {
   virtual bool ConversionLeftoversExist() = 0;
   // Every company table file whose name ends in fileMask (".DAT": all) against its template.
   virtual void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) = 0;
-  // Raises an Exception naming the first of the table files (letter case aside) that the
-  // company folder lacks.
+  // Raises an Exception naming the first of the table files (letter case aside) kept in the
+  // company folder that the folder lacks; the shared tables of COMMON and SYSTEM are not asked.
   virtual void RequireCompanyTables(const std::vector<String>& fileNames) = 0;
+  // Before anything of the company is written: every table of stepTables and of the pending
+  // repairs that is there reads as the read test reads it (each index has an entry for every
+  // record, index 0 names exactly the records' positions). Raises an Exception naming the first
+  // that does not, its index and the -O: that mends it.
+  virtual void CheckTablesBeforeWrites(const std::vector<String>& stepTables) = 0;
 
   // Single-table operations on an upper-cased file name of the company folder. TableFileVersion
   // raises an Exception with the failure's message when the file cannot be read.
@@ -90,6 +95,12 @@ class TUpgradeCompany {
   // Opened read-only; empty when every record was read, else the error's message.
   virtual String ReadTestTable(const String& fileName) = 0;
   virtual void RebuildSingleTable(const String& fileName, bool checkVersion) = 0;
+  // The folder (closing delimiter) where the table's class keeps the file; empty when that is the
+  // company folder.
+  virtual String SharedTableFolder(const String& fileName) {
+    (void)fileName;
+    return String();
+  }
 };
 
 class TUpgradeServices {

@@ -4,6 +4,8 @@
 //   versions read ---- ReadDataVersions (data version >= 23, sub-version known)
 //   release checked -- CheckNewerRelease: refuses before any repair writes, so that an older
 //                      program never repairs data that a newer one has upgraded
+//   tables checked --- CheckTablesBeforeWrites: every table a pending repair or step opens has
+//                      each record in each of its keys, or the company stops before any write
 //   repairs done ----- RunSystemUpgrades, RunCompanyRepairs, RecoveryCheck
 //   up to date ------- sub-version >= 505: return
 //   locked ----------- ConversionLeftoversExist refusal, ResyncVersionTable, LockCompanyForUpdate
@@ -109,6 +111,9 @@ class TDataUpdate {
   void StoreDataVersion(int32_t version);
   // The tables the steps from version on need, all there.
   void RequireStepTables(int32_t version);
+  std::vector<String> StepTablesFrom(int32_t version) const;
+  // The tables of the steps this call will run.
+  std::vector<String> PendingStepTables() const;
 
   TUpgradeCompany& fDatabase;
   const TUpgradeHandlers& fHandlers;
@@ -124,6 +129,7 @@ void TDataUpdate::Run(bool doRecoveryCheck) {
   TVersionTableGuard versionTable(fDatabase);
   ReadDataVersions();
   CheckNewerRelease();
+  fDatabase.CheckTablesBeforeWrites(PendingStepTables());
   fDatabase.RunSystemUpgrades();
   fDatabase.RunCompanyRepairs();
   if (doRecoveryCheck) fDatabase.RecoveryCheck();
@@ -247,14 +253,23 @@ void TDataUpdate::SyncCompanyTables(const String& fileMask) {
   fDatabase.SyncDatabaseTables(fileMask.empty() ? String(u".DAT") : fileMask, fHandlers);
 }
 
-void TDataUpdate::RequireStepTables(int32_t version) {
-  if (fStepTablesChecked) return;
-  fStepTablesChecked = true;
+std::vector<String> TDataUpdate::StepTablesFrom(int32_t version) const {
   std::vector<String> tables;
   for (const TStepEntry& entry : fSteps) {
     if (entry.Version < version || entry.Version > CurrentDataVersion()) continue;
     for (const char16_t* table : entry.Tables) tables.emplace_back(table);
   }
+  return tables;
+}
+
+std::vector<String> TDataUpdate::PendingStepTables() const {
+  return StepTablesFrom(std::max(kFirstStepVersion, fSubVersion + 1));
+}
+
+void TDataUpdate::RequireStepTables(int32_t version) {
+  if (fStepTablesChecked) return;
+  fStepTablesChecked = true;
+  const std::vector<String> tables = StepTablesFrom(version);
   if (!tables.empty()) fDatabase.RequireCompanyTables(tables);
 }
 

@@ -1,8 +1,11 @@
 #include "upgrade/plain_sync_table.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "db/database.h"
 #include "db/database_error.h"
+#include "db/record_manager_calls.h"
 #include "db/table_registry.h"
 #include "engine/engine_codes.h"
 
@@ -95,9 +98,7 @@ TFileDescription TPlainSyncTable::ReadFileDescription() {
   return description;
 }
 
-void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
-  CheckTableActive();
-  SafeCheckBrowseMode();
+std::vector<uint8_t> IndexSpecBytes(const TIndexSpec& spec) {
   std::vector<uint8_t> data(spec.segments.size() * engine::kStatSegmentSize, 0);
   for (size_t i = 0; i < spec.segments.size(); ++i) {
     const TKeySegmentSpec& segment = spec.segments[i];
@@ -109,6 +110,13 @@ void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
     p[11] = segment.nullValue;
   }
   data.insert(data.end(), spec.collatingSequence.begin(), spec.collatingSequence.end());
+  return data;
+}
+
+void TPlainSyncTable::AddIndex(const TIndexSpec& spec) {
+  CheckTableActive();
+  SafeCheckBrowseMode();
+  std::vector<uint8_t> data = IndexSpecBytes(spec);
   uint32_t length = static_cast<uint32_t>(data.size());
   const int32_t number = IndexCount();
   KeyBufferType key;
@@ -154,34 +162,47 @@ bool TPlainSyncTable::StepRecord(bool first, std::vector<uint8_t>& buffer, uint3
   return true;
 }
 
-std::vector<uint32_t> TPlainSyncTable::RecordPositions() {
-  std::vector<uint32_t> positions;
-  std::vector<uint8_t> buffer;
-  uint32_t length = 0, position = 0;
-  for (bool first = true; StepRecord(first, buffer, length, position); first = false) {
-    positions.push_back(position);
-  }
-  return positions;
+TKeyCheck TPlainSyncTable::CheckKeys() {
+  CheckTableActive();
+  constexpr uint32_t kKeyCheck = 7;
+  const size_t keys = IndexCount();
+  std::vector<uint8_t> data(12 + 4 * keys, 0);
+  std::copy_n("ExSt", 4, data.begin());
+  std::memcpy(data.data() + 4, &kKeyCheck, 4);
+  uint32_t length = static_cast<uint32_t>(data.size());
+  KeyBufferType key;
+  const int16_t status =
+      BtrieveTableCall(engine::kOpStatExtended, data.data(), length, key.bytes, 0);
+  if (status != 0) RaiseStatus(u"Key check", status);
+  const auto at = [&](size_t offset) {
+    uint32_t v = 0;
+    std::memcpy(&v, data.data() + offset, 4);
+    return v;
+  };
+  TKeyCheck check{at(0), at(4), at(8), {}};
+  for (size_t k = 0; k < keys; ++k) check.entries.push_back(at(12 + 4 * k));
+  return check;
 }
 
-std::vector<uint32_t> TPlainSyncTable::KeyPositions(int32_t k) {
-  CheckTableActive();
-  std::vector<uint32_t> positions;
-  std::vector<uint8_t> record(RecRecordSize());
+void TPlainSyncTable::CreateEmptyCopy(const String& path) {
+  // A stat reply is laid out as a create call takes it; the record count in it is not read.
+  uint32_t length = 0;
+  std::vector<uint8_t> spec = Stat(length);
+  spec.resize(length);
   KeyBufferType key;
-  // The entry at 0 per cent of the key is its first one.
-  std::fill(record.begin(), record.begin() + 4, uint8_t{0});
-  uint32_t length = static_cast<uint32_t>(record.size());
-  int16_t status = BtrieveTableCall(engine::kOpGetByPercentage, record.data(), length, key.bytes,
-                                    static_cast<int8_t>(k));
-  while (status == 0) {
-    positions.push_back(EnginePositionOrRaise());
-    length = static_cast<uint32_t>(record.size());
-    status = BtrieveTableCall(engine::kOpGetNext, record.data(), length, key.bytes,
-                              static_cast<int8_t>(k));
+  if (!PutFileName(key, path)) {
+    RaiseDatabaseError(u"Create error %d in table \"%s\"",
+                       {int32_t{engine::kStatusInvalidFileName}, path},
+                       engine::kStatusInvalidFileName);
   }
-  if (status != engine::kStatusEndOfFile) RaiseStatus(u"Get next", status);
-  return positions;
+  TPositionBlock block;
+  TTableClientID client = Database() ? Database()->ClientID() : GlobalClientId();
+  // -1: an existing file is refused, never replaced.
+  const int16_t status =
+      CallBtrieve(engine::kOpCreate, block.bytes, spec.data(), length, key.bytes, -1, client);
+  if (status != 0) {
+    RaiseDatabaseError(u"Create error %d in table \"%s\"", {int32_t{status}, path}, status);
+  }
 }
 
 std::unique_ptr<TPlainSyncTable> NewPlainSyncTable(TvqDatabase& database, const String& folder,

@@ -35,12 +35,25 @@ struct TIndexSpec {
   bool operator==(const TIndexSpec&) const = default;
 };
 
+// The key as the record manager's create-index call takes it: its 16-byte segments, then the
+// collating-sequence block when a segment sorts by it.
+std::vector<uint8_t> IndexSpecBytes(const TIndexSpec& spec);
+
 // What the table synchronisation compares of a file with another, as the file's stat tells it.
 struct TFileDescription {
   int32_t recordSize = 0;  // as TvqTable::RecRecordSize
   bool varRec = false;
   int32_t pageSize = 0;
   std::vector<TIndexSpec> keys;  // as IndexSpecs
+};
+
+// What a read test asks of the keys: the records the file holds, the records key 0 has no entry
+// for and the lowest position of those (0 when none), and the entries of each key.
+struct TKeyCheck {
+  uint32_t records = 0;
+  uint32_t missingFromFirstKey = 0;
+  uint32_t firstMissing = 0;
+  std::vector<uint32_t> entries;
 };
 
 class TPlainSyncTable : public TvqTable {
@@ -66,10 +79,12 @@ class TPlainSyncTable : public TvqTable {
                   uint32_t& position);
   // The record count the file keeps, read now (the table's own count is the one of its open).
   int32_t StoredRecordCount();
-  // The positions of every record, in their order.
-  std::vector<uint32_t> RecordPositions();
-  // The positions that key k's entries name, in the key's order.
-  std::vector<uint32_t> KeyPositions(int32_t k);
+  // Each key of the file against its records, as the record manager counts them.
+  TKeyCheck CheckKeys();
+  // Creates an empty file at path with the open file's own layout: its record length, page size,
+  // format byte, flags and keys (a table without a template is rebuilt into it). Raises on a
+  // refusal, an existing file at path among them.
+  void CreateEmptyCopy(const String& path);
 
  private:
   std::vector<uint8_t> Stat(uint32_t& length);

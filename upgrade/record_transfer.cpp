@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
@@ -15,6 +17,7 @@
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "upgrade/plain_sync_table.h"
+#include "upgrade/shared_keys.h"
 
 namespace brennic {
 
@@ -24,10 +27,11 @@ namespace {
 
 constexpr int32_t kMessageEvery = 100;
 
-// The target's secondary keys come back exactly as they were: they are its template's.
-void RecreateIndexes(TPlainSyncTable& target, const std::vector<TIndexSpec>& saved) {
-  for (size_t k = 1; k < saved.size(); ++k) target.AddIndex(saved[k]);
+TTransferRecordFilter& RecordFilter() {
+  static TTransferRecordFilter filter;
+  return filter;
 }
+
 
 // A variable-length target: one insert with the source's memo text, then its fixed bytes.
 void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize) {
@@ -67,6 +71,26 @@ bool IsDuplicateKey(const EvqDatabaseError& error) {
   return error.ErrorNumber() == engine::kStatusDuplicateKey;
 }
 
+// The target's secondary keys come back exactly as they were: they are its template's. A unique
+// one the record manager refuses over two records names them by their positions in the source,
+// the table the administrator knows, not in the copy.
+void RecreateIndexes(TPlainSyncTable& source, TPlainSyncTable& target,
+                     const std::vector<TIndexSpec>& saved) {
+  for (size_t k = 1; k < saved.size(); ++k) {
+    try {
+      target.AddIndex(saved[k]);
+    } catch (const EvqDatabaseError& error) {
+      if (!IsDuplicateKey(error)) throw;
+      const std::optional<TSharedKey> shared =
+          FirstSharedKey(source, saved[k], static_cast<uint32_t>(target.RecFixedSize()));
+      if (!shared) throw;
+      const String table = source.Directory() + source.TableName();
+      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) +
+                      u": the table cannot be copied, and it stays as it was.");
+    }
+  }
+}
+
 // A batch goes in whole or not at all: when the engine refuses it for a duplicate, its records
 // go in one by one until the one that cannot be placed.
 void PostBatch(TPlainSyncTable& source, TPlainSyncTable& target, TTableInsertExtended& batch,
@@ -103,6 +127,7 @@ int32_t CopyRecords(TPlainSyncTable& source, TPlainSyncTable& target, const TOnM
   int32_t n = 0, copied = 0;
   for (bool first = true; source.StepRecord(first, record, length, position); first = false) {
     ++copied;
+    if (RecordFilter() && !RecordFilter()(position)) continue;
     if (onMessage && ++n % kMessageEvery == 0) {
       onMessage(u"Transfer record:", source.TableName(), target.TableName(), n);
     }
@@ -144,6 +169,8 @@ void CheckEveryRecordCame(TPlainSyncTable& source, TPlainSyncTable& target, int3
 
 }  // namespace
 
+void SetTransferRecordFilter(TTransferRecordFilter filter) { RecordFilter() = std::move(filter); }
+
 void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage) {
   if (onMessage) onMessage(u"Transfering record:", String(), String(), 0);
@@ -168,10 +195,10 @@ void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool
   } catch (...) {
     if (!useTransaction) throw;
     database->Rollback();
-    RecreateIndexes(target, saved);
+    RecreateIndexes(source, target, saved);
     throw;
   }
-  RecreateIndexes(target, saved);
+  RecreateIndexes(source, target, saved);
   if (onProgressCount) onProgressCount(0);
 }
 

@@ -4,6 +4,9 @@
 // insert and variable-length ones record by record with their memo text.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "upgrade/progress_handlers.h"
 
 namespace brennic {
@@ -24,5 +27,10 @@ extern bool PosMemoConversionMode;
 // discard); with it every record is rolled back and the indexes are recreated.
 void TransferTableRecords(TPlainSyncTable& source, TPlainSyncTable& target, bool useTransaction,
                           const TOnProgressCount& onProgressCount, const TOnMessage& onMessage);
+
+// A test seam: asked of each source record the copy reads, by its position; false leaves the
+// record out of the target, as an insert the record manager lost without a word would.
+using TTransferRecordFilter = std::function<bool(uint32_t position)>;
+void SetTransferRecordFilter(TTransferRecordFilter filter);
 
 }  // namespace brennic

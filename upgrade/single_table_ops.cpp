@@ -14,6 +14,7 @@
 #include "upgrade/index_check.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/table_contents_copy.h"
+#include "upgrade/sync_errors.h"
 #include "upgrade/transfer_file_helpers.h"
 
 namespace brennic {
@@ -57,7 +58,38 @@ bool OwnerChangeApplies(const String& fileName, TvqDatabase& database, bool setO
   return true;
 }
 
+// A shared table has no template: the staging copy is an empty file of its own layout.
+void RebuildInOwnLayout(TvqDatabase& database, const String& folder, const String& fileName) {
+  const String staging = StagingFolderOf(folder);
+  if (!ForceDirectories(staging)) throw Exception(u"[Sync] Cannot create folder: " + staging);
+  const String tableFile = ResolvePath(folder + fileName);
+  const String name = ExtractFileName(tableFile);
+  const String stagingCopy = ResolvePath(staging + name);
+  if (FileExists(stagingCopy + u"-journal")) DeleteFileForced(stagingCopy + u"-journal");
+  if (FileExists(stagingCopy)) DeleteFileForced(stagingCopy);
+  try {
+    {
+      std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name);
+      table->SetOpenMode(omREADONLY);
+      table->Open();
+      table->CreateEmptyCopy(stagingCopy);
+    }
+    CopyTableContents(database, name, name, folder, staging, {});
+    WaitForFileReleaseOrRaise(stagingCopy, name);
+    WaitForFileReleaseOrRaise(tableFile, name);
+  } catch (const Exception& error) {
+    if (error.Message().starts_with(u"[Sync] ")) throw;
+    throw Exception(u"[Sync] " + error.Message());
+  }
+  RenameFileChecked(stagingCopy, tableFile);
+}
+
 }  // namespace
+
+String TableFolderOf(const String& fileName, TvqDatabase& database) {
+  const std::unique_ptr<TvqTable> table = NewTestTable(fileName, database);
+  return IncludeTrailingPathDelimiter(ResolvePath(table->Directory()));
+}
 
 String CompanyFolderOf(const TvqDatabase& database) {
   return IncludeTrailingPathDelimiter(
@@ -65,6 +97,14 @@ String CompanyFolderOf(const TvqDatabase& database) {
 }
 
 void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion) {
+  // A class that chooses at open between the shared file and the company's own (the currency
+  // heads and lines) keeps the company's own file rebuilt from its template.
+  const String company = CompanyFolderOf(database);
+  const String folder = TableFolderOf(fileName, database);
+  if (folder != company && !FileExists(ResolvePath(company + fileName))) {
+    if (!checkVersion) RebuildInOwnLayout(database, folder, fileName);
+    return;
+  }
   const String templateFolder = IncludeTrailingPathDelimiter(ResolvePath(
       database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
   if (!FileExists(templateFolder + fileName)) return;

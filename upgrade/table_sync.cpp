@@ -5,13 +5,16 @@
 #include "upgrade/table_sync.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "db/database.h"
 #include "db/database_helper.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table_field_manager.h"
+#include "engine/engine_codes.h"
 #include "foundation/work_with_files.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -20,6 +23,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
+#include "upgrade/shared_keys.h"
 #include "upgrade/staging_copies.h"
 #include "upgrade/stop_request.h"
 #include "upgrade/sync_errors.h"
@@ -91,8 +95,23 @@ void Message(const TUpgradeHandlers& handlers, const String& msg, const String& 
   if (handlers.OnMessage) handlers.OnMessage(msg, from, to, count);
 }
 
-// Puts a copy of the template in place of targetFolder + name in one rename, through the staging
-// folder (a copy of ours left there by a stopped run is made again; anyone else's stops it).
+// Before an index is rebuilt in place: a unique key of the template that two of the table's
+// records share stops the rebuild before any index is dropped, naming both records.
+void RefuseSharedKeys(TPlainSyncTable& target, const std::vector<TIndexSpec>& keys, int from,
+                      int to) {
+  for (int r = from; r < to; ++r) {
+    const TIndexSpec& key = keys[static_cast<size_t>(r)];
+    if (key.segments.empty() || (key.segments[0].flags & engine::kKeyDuplicates) != 0) continue;
+    const std::optional<TSharedKey> shared =
+        FirstSharedKey(target, key, static_cast<uint32_t>(target.RecFixedSize()));
+    if (!shared) continue;
+    throw Exception(SharedKeyText(r, target.Directory() + target.TableName(), *shared) +
+                    u": its index cannot be built, and the table stays as it was.");
+  }
+}
+
+}  // namespace
+
 void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
                        const String& name) {
   const String staging = StagingFolderOf(targetFolder);
@@ -105,8 +124,6 @@ void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
   RenameFileChecked(ResolvePath(files.SourcePath() + name), ResolvePath(targetFolder + name));
   UnmarkStagedCopy(staging, name);
 }
-
-}  // namespace
 
 TTableSync::TTableSync(const TSyncTablesParams& params) : fParams(params) {
   fParams.TemplateFolder = IncludeTrailingPathDelimiter(params.TemplateFolder);
@@ -251,6 +268,7 @@ bool TTableSync::SyncTableIndexes(const String& templateName, const String& targ
     const std::vector<TIndexSpec>& templateKeys = templ->keys;
     const int tCount = templ->indexCount;
     const int cCount = target->IndexCount();
+    RefuseSharedKeys(*target, templateKeys, first, tCount);
     Message(fParams.Handlers, u"Adding index to table ", target->FileName(), String(), 0);
     ReopenExclusive(*target);
     for (int k = cCount - 1; k >= tCount; --k) target->DropIndex(k);

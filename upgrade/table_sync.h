@@ -66,6 +66,11 @@ inline int32_t SyncDatabaseTables(const TSyncTablesParams& params) {
   return TTableSync(params).SyncDatabaseTables();
 }
 
+// Puts a copy of the template in place of targetFolder + name in one rename, through the staging
+// folder (a copy of ours left there by a stopped run is made again; anyone else's stops it).
+void PlaceTemplateCopy(const String& templateFolder, const String& targetFolder,
+                       const String& name);
+
 // True when a company copy of the suite is under way: a "*.^^^" file (not a folder) in the
 // company's folder or in the "SYSTEM" folder. Errors while looking give false.
 bool ConversionLeftoversExist(const String& dataFolder, const String& company);

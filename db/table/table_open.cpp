@@ -8,6 +8,7 @@
 //   open --InternalClose: CloseFile--> closed (fields kept)
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "db/database.h"
 #include "db/database_error.h"
@@ -18,6 +19,7 @@
 #include "db/published_field_list.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
+#include "db/table/table_open_observer.h"
 #include "platform/filesystem.h"
 #include "db/table/table_internal.h"
 #include "db/table_registry.h"
@@ -30,11 +32,20 @@ namespace brennic {
 
 namespace {
 
+TTableOpenObserver& OpenObserver() {
+  static TTableOpenObserver observer;
+  return observer;
+}
+
 int gComponentCounter = 0;  // process-wide, as the component names it makes
 
 bool IsDirectoryEnd(char16_t c) { return c == u'/' || c == u'\\' || c == u':'; }
 
 }  // namespace
+
+void SetTableOpenObserver(TTableOpenObserver observer) {
+  OpenObserver() = std::move(observer);
+}
 
 int8_t OpenModeKeyNumber(TvqOpenModes mode) {
   switch (mode) {
@@ -336,6 +347,7 @@ void TvqTable::OpenFile() {
                        {db->Company(), int32_t{status}, DirectoryAndName(), fFileName}, status);
   }
   fFileOpen = true;
+  if (OpenObserver()) OpenObserver()(fFileName);
   ReadFileStat(true);
   fGetRecordCount = StatRecordCount(fStatData);
   FileInformation(fFileInformation);

@@ -260,5 +260,35 @@ TEST_F(EngineDamagedFileTest, ACutOrOverwrittenFileNeverAnswersAWrongRecord) {
   }
 }
 
+// The read test's question of the keys, answered from the file alone: an entry a key lost, or
+// one of key 0 that names another position, shows in the counts.
+TEST_F(EngineDamagedFileTest, TheKeyCheckCountsWhatEachKeyLacks) {
+  const uint32_t n = kRecords;
+  struct Case {
+    const char* name;
+    std::string sql;
+    std::vector<uint32_t> reply;  // records, missing from key 0, the lowest of those, entries
+  };
+  const uint32_t damaged = pos[kDamaged];
+  const Case cases[] = {
+      {"intact", "SELECT 1", {n, 0, 0, n, n}},
+      {"an entry lost from key 0", "DELETE FROM key_0 WHERE pos = " + P(kDamaged),
+       {n, 1, damaged, n - 1, n}},
+      {"an entry lost from key 1", "DELETE FROM key_1 WHERE pos = " + P(kDamaged),
+       {n, 0, 0, n, n - 1}},
+      {"an entry of key 0 naming a position without a record",
+       "UPDATE key_0 SET pos = 100000 WHERE pos = " + P(kDamaged), {n, 1, damaged, n, n}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_EQ(c.Stop(), 0);
+    const std::string copy = dir.File(std::string("K") + std::to_string(&k - cases) + ".DAT");
+    WriteBytes(FromUtf8(copy), ReadBytes(FromUtf8(path)));
+    Damage(copy, k.sql);
+    ASSERT_EQ(c.Open(copy), 0);
+    EXPECT_EQ(KeyCheckOf(c, 2), k.reply);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -21,6 +21,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/data_update.h"
 #include "upgrade/real_company_fixture.h"
+#include "upgrade/record_transfer.h"
 
 namespace brennic::test {
 namespace {
@@ -157,6 +158,28 @@ TEST_F(DamagedTable, TheSynchronisationConvertsEveryRecordOrFailsTheCompany) {
     }
     Release();
   }
+}
+
+// A copy that lost a record on its way (an insert the record manager dropped without a word) must
+// never take the table's place: the count of the copy is held against the table's and the records
+// read.
+TEST_F(DamagedTable, ACopyThatLostARecordIsRefusedAndTheCompanyKeepsItsVersion) {
+  InstallDamaged({"intact", "SELECT 1", Outcome::kEveryRecordKept});
+  const uint32_t dropped = static_cast<uint32_t>(std::stoul(lastPosition));
+  SetTransferRecordFilter([dropped](uint32_t position) { return position != dropped; });
+  const bool marker = std::exchange(FullUpgradeMarker, true);
+  std::unique_ptr<TUpgradeCompany> company = Open(u"ALFA");
+  const String failure = UpdateFailure(*company, {});
+  company.reset();
+  FullUpgradeMarker = marker;
+  SetTransferRecordFilter({});
+  const std::string n = std::to_string(records.size());
+  EXPECT_THAT(ToUtf8(failure),
+              HasSubstr("The copy of table \"" + ToUtf8(file) + "\" holds " +
+                        std::to_string(records.size() - 1) + " records, the table " + n + " (" +
+                        n + " read): the table stays as it was."));
+  EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 494);
 }
 
 // Both damages read without an error along the keys; the read test compares each index with

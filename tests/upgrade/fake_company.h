@@ -60,6 +60,7 @@ class FakeCompany : public TUpgradeCompany {
   bool ConversionLeftoversExist() override;
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
+  void CheckTablesBeforeWrites(const std::vector<String>&) override {}
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override;
   bool ClearTableOwner(const String& fileName) override;

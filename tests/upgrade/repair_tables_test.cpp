@@ -11,6 +11,7 @@
 
 #include "platform/exception.h"
 #include "tables/ge/account_period_table.h"
+#include "upgrade/installation_image.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/real_company_fixture.h"
 #include "upgrade/repairs_fixture.h"
@@ -90,6 +91,20 @@ TEST(RepairTablesOfTheProgram, AMissingFarmLinkTableStopsTheCompanyBeforeItsRepa
                                            "from the company and from its templates: " +
                                            ToUtf8(templ)));
   EXPECT_EQ(test::ControlNumbers(installation, u"FORN"), before);
+}
+
+// A table the company lacks but its templates hold is made from its template before the first
+// batch writes, as the synchronisation would make it: one run upgrades the company whole, and
+// ends as a clean run does (step 486 puts the update's farm links in place of the company's).
+TEST(RepairTablesOfTheProgram, AFarmLinkTableTheCompanyLacksIsMadeFromItsTemplateInTheSameRun) {
+  const test::PinnedUpgrades upgrades;
+  const test::TestInstallation installation = test::CopyOfSharedSampleInstallation();
+  ASSERT_TRUE(std::filesystem::remove(ToUtf8(installation.CompanyTableFile(u"FORN", u"IDRLINKS"))));
+  std::string output;
+  EXPECT_EQ(test::RunPinned(installation, output), 0) << output;
+  EXPECT_EQ(test::ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 505);
+  const test::InstallationImage now = test::ImageOf(installation);
+  EXPECT_TRUE(now == upgrades.Clean()) << test::Differences(upgrades.Clean(), now);
 }
 
 }  // namespace

@@ -4,10 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "db/table/table_open_observer.h"
 #include "db/table_registry.h"
+#include "platform/filesystem.h"
 #include "platform/string_functions.h"
+#include "upgrade/brennic_program.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/real_company_fixture.h"
 #include "upgrade/steps/step_catalogue.h"
@@ -49,6 +57,56 @@ TEST(StepTables, ATableALaterStepOpensMissingEverywhereStopsTheCompanyBeforeItsF
             std::string::npos)
       << output;
   EXPECT_EQ(ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 246);
+}
+
+// The version of the step that runs, for the open observer.
+int32_t gRunningStep = 0;
+
+void RunRecorded(TStepContext& context) {
+  gRunningStep = context.Version;
+  FindStep(StepCatalogue(), context.Version)->Run(context);
+  gRunningStep = 0;
+}
+
+// The declarations are a list kept by hand: every step runs over FORN (at 246, with rows for
+// every step, its missing tables made by the synchronisation), and each table file a step that
+// stops on failure opens must be in that step's list, wherever it lives.
+class StepOpens : public RealCompanies {};
+
+TEST_F(StepOpens, EveryTableAStepOpensIsInTheStepsDeclaration) {
+  Install(SampleOfCompanies({u"FORN"}));
+  ReadStartup();
+  std::vector<TStepEntry> steps(StepCatalogue().begin(), StepCatalogue().end());
+  for (TStepEntry& entry : steps) {
+    if (entry.Run != nullptr) entry.Run = &RunRecorded;
+  }
+  std::map<int32_t, std::set<String>> opened;
+  SetTableOpenObserver([&](const String& fileName) {
+    if (gRunningStep != 0) opened[gRunningStep].insert(fileName);
+  });
+  const bool marker = std::exchange(FullUpgradeMarker, true);
+  String failure;
+  {
+    std::unique_ptr<TUpgradeCompany> company = Open(u"FORN");
+    failure = UpdateFailure(*company, steps);
+  }
+  FullUpgradeMarker = marker;
+  SetTableOpenObserver({});
+  gRunningStep = 0;
+  ASSERT_EQ(failure, String());
+  EXPECT_GT(opened.size(), 30u);
+  for (const auto& [version, files] : opened) {
+    const TStepEntry& entry = *FindStep(StepCatalogue(), version);
+    if (entry.Failure != TStepFailure::Raise) continue;
+    std::set<String> declared;
+    for (const char16_t* table : entry.Tables) declared.insert(table);
+    for (const String& file : files) {
+      // The staging copies and work files of the steps that rebuild files are their own.
+      if (file.find(u"_DATACH_") != String::npos || !UpperCase(file).ends_with(u".DAT")) continue;
+      EXPECT_EQ(declared.count(UpperCase(ExtractFileName(file))), 1u)
+          << "step " << version << " opens " << ToUtf8(file);
+    }
+  }
 }
 
 }  // namespace

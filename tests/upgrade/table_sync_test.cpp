@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,44 @@ INSTANTIATE_TEST_SUITE_P(
         CollationCase{"CaseInsensitiveWhereTheTemplateCollates", InPlace(CodeSegment(kCollating)),
                       InPlace(CodeSegment(kNoCase)), kCaseEqual}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A unique key of the template that two rows share ("abc" and "ABC" under the collating sequence)
+// stops the rebuild in place before any index is dropped, and the copy through the staging folder
+// before it replaces the table; both name the key and the two rows' positions in the table.
+TEST_F(SyncCollation, AUniqueKeyTwoRowsShareIsRefusedNamingTheKeyAndBothRows) {
+  const String file = Company() + u"SAMPLE.DAT";
+  struct Case {
+    const char* name;
+    std::vector<std::vector<SegmentSpec>> templateKeys, companyKeys;
+  };
+  for (const Case& c :
+       {Case{"in place", InPlace(CodeSegment(kKeyAlternateCollating)), InPlace(AmountSegment())},
+        Case{"staged", Staged(CodeSegment(kKeyCaseInsensitive)), Staged(GrpSegment())}}) {
+    SCOPED_TRACE(c.name);
+    MakeTable(Templates(), u"SAMPLE.DAT", SampleLayout(c.templateKeys));
+    MakeTable(Company(), u"SAMPLE.DAT", SampleLayout(c.companyKeys), CaseRows());
+    const std::string bytes = ReadBytes(file);
+    std::string failure;
+    try {
+      Sync();
+    } catch (const Exception& e) {
+      failure = ToUtf8(e.Message());
+    }
+    const std::string path = Utf8(file);
+    const auto position = [&](int offset) {
+      return std::to_string(StoredValue(
+          path, "SELECT pos FROM records ORDER BY pos LIMIT 1 OFFSET " + std::to_string(offset)));
+    };
+    const std::string key = std::to_string(c.templateKeys.size() - 1);
+    EXPECT_NE(failure.find("Index " + key + " of table \"" + path +
+                           "\" is unique, but the records at positions " + position(0) + " and " +
+                           position(1) + " have the same value of its key"),
+              std::string::npos)
+        << failure;
+    EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
+    std::filesystem::remove_all(ToUtf8(StagingFolderOf(Company())));
+  }
+}
 
 // Before a block that no key uses was left out, a file could keep one behind its keys.
 TEST_F(SyncCollation, AFileThatStillStoresAnUnusedCollatingSequenceOpensAndSyncs) {

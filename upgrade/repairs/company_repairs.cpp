@@ -21,6 +21,7 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/single_table_ops.h"
+#include "upgrade/table_sync.h"
 #include "upgrade/template_check.h"
 
 namespace brennic {
@@ -66,12 +67,28 @@ String ErrorText(const std::exception_ptr& error) {
   }
 }
 
-// The repairs run before the synchronisation: a table missing from the company and from its
-// templates would fail a repair's open after an earlier one wrote. So the company tables of every
-// batch that will run are checked before the first writes, and a batch already done needs none.
-// The packaging codes, whose failure never stops the company, and the tables of SYSTEM and COMMON
-// are left out.
+// The repairs run before the synchronisation, which makes a missing table from its template: a
+// table a pending batch opens would fail that batch's open after an earlier batch committed, and
+// so every later run, the synchronisation never being reached. So before the first batch writes,
+// a table of a pending batch that the company lacks is made from its template as the
+// synchronisation makes it, and one missing from the templates as well stops the company; a
+// batch already done needs none. The packaging codes, whose failure never stops the company, and
+// the tables of SYSTEM and COMMON are left out.
 void RequirePendingRepairTables(TvqDefaultDatabase& database) {
+  const std::vector<String> fileNames = PendingRepairTables(database);
+  if (fileNames.empty()) return;
+  const String templates = IncludeTrailingPathDelimiter(
+      ResolvePath(database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
+  const String company = CompanyFolderOf(database);
+  CheckRepairTables(templates, company, fileNames);
+  for (const String& name : fileNames) {
+    if (!FileExists(ResolvePath(company + name))) PlaceTemplateCopy(templates, company, name);
+  }
+}
+
+}  // namespace
+
+std::vector<String> PendingRepairTables(TvqDefaultDatabase& database) {
   struct Batch {
     int32_t number;
     std::vector<int32_t> tables;
@@ -94,12 +111,8 @@ void RequirePendingRepairTables(TvqDefaultDatabase& database) {
       fileNames.push_back(IdTableConsToFileName(table, u".DAT"));
     }
   }
-  if (fileNames.empty()) return;
-  CheckRepairTables(ResolvePath(database.EmptyDirectory() + u"Company" + PathDelim + u"Default"),
-                    CompanyFolderOf(database), fileNames);
+  return fileNames;
 }
-
-}  // namespace
 
 void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings) {
   RequirePendingRepairTables(database);

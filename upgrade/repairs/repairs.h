@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -42,8 +43,11 @@ void RunSystemUpgrades(const TRepairSettings& settings);
 void AddCourseLinkRow(TvqTable& websites, int32_t order, const String& caption, const String& url);
 
 // The company repairs, in this order. First the company tables of every batch that will run:
-// one missing from the company and from its templates raises before any batch writes.
+// one missing from the company and from its templates raises before any batch writes, and one
+// the company alone lacks is made from its template.
 void RunCompanyRepairs(TvqDefaultDatabase& database, const TRepairSettings& settings);
+// The company table files the batches that will run open, by the company's batch counter.
+std::vector<String> PendingRepairTables(TvqDefaultDatabase& database);
 // Batch 25: the 2025 accounting period, payroll year and withholding-tax basis; then the
 // administrator of -CU_ADMIN when the users table is empty.
 void ApplyYearFixes(TvqDefaultDatabase& database, bool createAdministrator);

@@ -51,9 +51,11 @@ struct TStepEntry {
   // The step copies, renames or re-indexes files, which no transaction can hold: it runs without
   // one (unless it has its own) and must be safe to run again after a crash at any moment.
   bool FileWork = false;
-  // Company table files the step opens and cannot do without. The synchronisation makes a
-  // missing one from its template; one missing from the templates as well stops the company
-  // before its first step, rather than at this step with the earlier versions stored.
+  // Table files the step opens and cannot do without, the company's own and the shared ones.
+  // Their keys are read before the company's first repair, and a key that lost a record stops
+  // the company. The synchronisation makes a missing company table from its template; one
+  // missing from the templates as well stops the company before its first step, rather than at
+  // this step with the earlier versions stored.
   std::span<const char16_t* const> Tables = {};
 };
 

@@ -1,19 +1,21 @@
-// The company table files each migration step opens and cannot do without (TStepEntry::Tables),
-// as the steps open them over a company with rows for every step. The synchronisation makes a
-// missing one from its template; one missing from the templates as well stops the company before
-// its first step. A step whose failure is swallowed or reported (476, 477, 496, 500, 502) lists
-// none: without its table it fails alone and the company goes on. Every name is a table of the
-// table registry (a test walks them).
+// The table files each migration step opens and cannot do without (TStepEntry::Tables), as the
+// steps open them over a company with rows for every step: the company's own and the shared ones
+// of SYSTEM and COMMON (the registry's class of each says where it lives; a test runs every step
+// and holds what each opens against its list). Before the company's first repair, the keys of
+// every listed table of a pending step are read as the read test reads them. The synchronisation
+// makes a missing company table from its template; one missing from the templates as well stops
+// the company before its first step. A step whose failure is swallowed or reported (476, 477, 496,
+// 500, 502) lists none: without its table it fails alone and the company goes on. Every name is a
+// table of the table registry (a test walks them).
 #pragma once
 
 namespace brennic::step_tables {
 inline constexpr const char16_t* k252[] = {
-    u"GECTRLN.DAT", u"GECTRLS.DAT", u"INITEMS.DAT", u"INTRANS.DAT", u"SOTOTALS.DAT"};
+    u"GECTRLN.DAT", u"GECTRLS.DAT", u"INITEMS.DAT", u"INTRANS.DAT", u"SOTOTALS.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k254[] = {u"DOFUNDS.DAT", u"GECTRLN.DAT", u"GLBNKACC.DAT"};
 inline constexpr const char16_t* k258[] = {
-    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"GESPERSN.DAT", u"GETASKS.DAT",
-    u"INITEMS.DAT", u"INITMWH.DAT", u"SOHMISC.DAT", u"SOLINEX.DAT", u"SOPHPRS.DAT",
-    u"SOPLPRS.DAT"};
+    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"GESPERSN.DAT", u"GETASKS.DAT", u"INITEMS.DAT",
+    u"INITMWH.DAT", u"SOHMISC.DAT", u"SOLINEX.DAT", u"SOPHPRS.DAT", u"SOPLPRS.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k265[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k270[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k284[] = {
@@ -21,7 +23,7 @@ inline constexpr const char16_t* k284[] = {
 inline constexpr const char16_t* k286[] = {
     u"EMBINDEX.DAT", u"EMBOOK.DAT", u"EMRBOOK.DAT", u"EMRGOWN.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k293[] = {u"ARBSID.DAT", u"GECTRLN.DAT", u"GLBNKACC.DAT"};
-inline constexpr const char16_t* k294[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k294[] = {u"GECTRLN.DAT", u"UBLHEADS.DAT"};
 inline constexpr const char16_t* k300[] = {
     u"GECTRLN.DAT", u"GEDEFREC.DAT", u"GETAX.DAT", u"GETAXOLD.DAT"};
 inline constexpr const char16_t* k305[] = {u"FAASSETS.DAT", u"GECTRLN.DAT", u"GEMEMO.DAT"};
@@ -30,19 +32,20 @@ inline constexpr const char16_t* k306[] = {
     u"ORGRPPAH.DAT", u"PRBATRAN.DAT", u"PRDEDUCT.DAT"};
 inline constexpr const char16_t* k311[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k315[] = {
-    u"ARCUST.DAT", u"ARITMRCV.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"GEPERLNK.DAT",
-    u"GEPERSON.DAT"};
+    u"ARCUST.DAT", u"ARITMRCV.DAT", u"COMPANY.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT",
+    u"GEPERLNK.DAT", u"GEPERSON.DAT"};
 inline constexpr const char16_t* k337[] = {u"APILMAP.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k342[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k344[] = {
     u"GECTRLN.DAT", u"GECTRLS.DAT", u"INITEMS.DAT", u"INSERLTR.DAT", u"INTRANS.DAT",
-    u"SOPHEAD.DAT"};
+    u"SOPHEAD.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k353[] = {
-    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"INGROUPS.DAT", u"INITEMS.DAT",
-    u"INITMWH.DAT", u"SOLINE.DAT"};
+    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"INGROUPS.DAT", u"INITEMS.DAT", u"INITMWH.DAT",
+    u"SOLINE.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k361[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k362[] = {
-    u"GECTRLN.DAT", u"GECTRLS.DAT", u"ORGRANT.DAT", u"ORGRPALI.DAT", u"ORGRPPAL.DAT"};
+    u"GECTRLN.DAT", u"GECTRLS.DAT", u"ORGRANT.DAT", u"ORGRPALI.DAT", u"ORGRPPAL.DAT",
+    u"STADGR.DAT"};
 inline constexpr const char16_t* k378[] = {u"GECTRLN.DAT", u"GLBNKACC.DAT", u"GLBSMEB.DAT"};
 inline constexpr const char16_t* k389[] = {u"GECTRLN.DAT", u"GEPERIOD.DAT", u"PRYEAR.DAT"};
 inline constexpr const char16_t* k391[] = {u"GECTRLN.DAT"};
@@ -50,9 +53,9 @@ inline constexpr const char16_t* k395[] = {u"GECTRLN.DAT", u"GEMEMO.DAT", u"GETC
 inline constexpr const char16_t* k409[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k410[] = {u"GECTRLN.DAT", u"SOHEAD.DAT", u"SOLINE.DAT"};
 inline constexpr const char16_t* k416[] = {
-    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"GESPERSN.DAT", u"GETASKS.DAT",
-    u"INITEMS.DAT", u"INSERIAL.DAT", u"INSERLTR.DAT", u"INTRANS.DAT", u"SOHMISC.DAT",
-    u"SOPHEAD.DAT"};
+    u"ARCUST.DAT", u"CTRLVALU.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"GESPERSN.DAT",
+    u"GETASKS.DAT", u"INITEMS.DAT", u"INSERIAL.DAT", u"INSERLTR.DAT", u"INTRANS.DAT",
+    u"SOHMISC.DAT", u"SOPHEAD.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k434[] = {
     u"GECTRLN.DAT", u"GEFILELI.DAT", u"GEFILEPA.DAT", u"GEMEMO.DAT"};
 inline constexpr const char16_t* k435[] = {
@@ -61,38 +64,38 @@ inline constexpr const char16_t* k436[] = {
     u"APIHEAD.DAT", u"APPIHEAD.DAT", u"APVEND.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT",
     u"GEFILEDA.DAT", u"GEFILELI.DAT", u"GEFILEPA.DAT", u"GELINKS.DAT", u"GEMEMO.DAT",
     u"GEUBLHE.DAT", u"GEUBLLN.DAT"};
-// The stamped tables that live in the company folder (the step looks for the others in SYSTEM
-// and COMMON).
 inline constexpr const char16_t* k437[] = {
-    u"APTRANS.DAT", u"APVEND.DAT", u"ARCONTCT.DAT", u"ARCUST.DAT", u"ARITMRCV.DAT",
-    u"ARTRANS.DAT", u"GECTRLN.DAT", u"GEFILELI.DAT", u"GLACCNTS.DAT", u"GLTRANS.DAT",
-    u"INBARCOD.DAT", u"INITEMS.DAT", u"INITMWH.DAT", u"PJJHEAD.DAT", u"PJJLINE.DAT",
-    u"PJJOB.DAT", u"PJPJHEAD.DAT", u"PJPJLINE.DAT", u"SOHEAD.DAT", u"SOLINE.DAT",
-    u"SOPHEAD.DAT", u"SOPLBQ.DAT", u"SOPLINE.DAT", u"SORUPAY.DAT", u"SORUPPAY.DAT"};
+    u"APTRANS.DAT", u"APVEND.DAT", u"ARCONTCT.DAT", u"ARCUST.DAT", u"ARITMRCV.DAT", u"ARTRANS.DAT",
+    u"COUNTRY.DAT", u"CURHEADS.DAT", u"CURLINES.DAT", u"GECTRLN.DAT", u"GEFILELI.DAT",
+    u"GLACCNTS.DAT", u"GLTRANS.DAT", u"INBARCOD.DAT", u"INITEMS.DAT", u"INITMWH.DAT",
+    u"PJJHEAD.DAT", u"PJJLINE.DAT", u"PJJOB.DAT", u"PJPJHEAD.DAT", u"PJPJLINE.DAT",
+    u"POSTCODE.DAT", u"SOHEAD.DAT", u"SOLINE.DAT", u"SOPHEAD.DAT", u"SOPLBQ.DAT", u"SOPLINE.DAT",
+    u"SORUPAY.DAT", u"SORUPPAY.DAT"};
 inline constexpr const char16_t* k438[] = {
-    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"INITEMS.DAT", u"INITMWH.DAT",
-    u"INTRANS.DAT", u"SOPLINE.DAT", u"SOPLINEX.DAT"};
+    u"ARCUST.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"INITEMS.DAT", u"INITMWH.DAT", u"INTRANS.DAT",
+    u"SOPLINE.DAT", u"SOPLINEX.DAT", u"USERS.DAT"};
 inline constexpr const char16_t* k460[] = {
-    u"DOFUNDS.DAT", u"GECTRLN.DAT", u"GEDIM1.DAT", u"GEDIM2.DAT", u"GLACCNTS.DAT",
-    u"GLBATRAK.DAT", u"GLBTMAP.DAT"};
+    u"BATRAKEY.DAT", u"CTRLVALU.DAT", u"DOFUNDS.DAT", u"GECTRLN.DAT", u"GEDIM1.DAT", u"GEDIM2.DAT",
+    u"GLACCNTS.DAT", u"GLBATRAK.DAT", u"GLBTMAP.DAT"};
 inline constexpr const char16_t* k461[] = {u"GECTRLN.DAT", u"GECTRLU.DAT"};
-inline constexpr const char16_t* k462[] = {u"GECTRLN.DAT"};
-inline constexpr const char16_t* k467[] = {u"GECTRLN.DAT"};
-inline constexpr const char16_t* k468[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
-inline constexpr const char16_t* k469[] = {u"GECTRLN.DAT"};
-inline constexpr const char16_t* k470[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k462[] = {u"ACTTEMPL.DAT", u"GECTRLN.DAT"};
+inline constexpr const char16_t* k467[] = {u"CTRLVALU.DAT", u"GECTRLN.DAT"};
+inline constexpr const char16_t* k468[] = {
+    u"CTRLVALU.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT", u"USERS.DAT"};
+inline constexpr const char16_t* k469[] = {u"EDIVILL.DAT", u"GECTRLN.DAT"};
+inline constexpr const char16_t* k470[] = {u"CTRLVALU.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k475[] = {
     u"APPIHEAD.DAT", u"APPILINE.DAT", u"APVEND.DAT", u"GECTRLN.DAT", u"GECTRLS.DAT",
     u"GELINKS.DAT", u"GEPERIOD.DAT", u"GLTRANS.DAT"};
-inline constexpr const char16_t* k480[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k480[] = {u"CTRLVALU.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k481[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k486[] = {u"GECTRLN.DAT"};
 inline constexpr const char16_t* k488[] = {u"GECTRLN.DAT"};
-inline constexpr const char16_t* k493[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k493[] = {u"ACTTEMPL.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k499[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 inline constexpr const char16_t* k501[] = {
     u"GECTRLN.DAT", u"GECTRLS.DAT", u"ORGRANT.DAT", u"ORPJHEAD.DAT"};
-inline constexpr const char16_t* k503[] = {u"GECTRLN.DAT"};
+inline constexpr const char16_t* k503[] = {u"COUNTRY.DAT", u"GECTRLN.DAT"};
 inline constexpr const char16_t* k504[] = {u"GECTRLN.DAT", u"GECTRLS.DAT"};
 
 }  // namespace brennic::step_tables
