@@ -1,6 +1,5 @@
 // The company loop: one pass over the company folders, one action per company.
 #include <algorithm>
-#include <csignal>
 #include <exception>
 #include <memory>
 #include <optional>
