@@ -129,8 +129,10 @@ void RekeyLineMemos(TvqDefaultDatabase& database, TvqTable& memos, TDateTime sin
   }
 }
 
-// A time-stamp field's value comes as its 8 stored bytes in a double; no row gives 0.
+// A time-stamp field's value comes as a date variant of its date and time, or, for a stamp that
+// no date-time gives back exactly, as its 8 stored bytes in a double; no row gives 0.
 TDateTime StampOfVariant(const Variant& value) {
+  if (value.Type() == varDate) return value.AsDouble();
   if (!value.IsFloat()) return 0;
   const uint64_t raw = std::bit_cast<uint64_t>(value.AsDouble());
   const TTimeStamp stamp{static_cast<int32_t>(raw), static_cast<int32_t>(raw >> 32)};
