@@ -16,14 +16,14 @@ namespace {
 TEST(RecordDefinitionCounts, ClassesPerModule) {
   const std::map<std::u16string_view, size_t> expected = {
       {u"gl", 39},  {u"ar", 62},     {u"ap", 33},    {u"so", 46}, {u"in", 55},
-      {u"pr", 70},  {u"pj", 18},     {u"or", 64},    {u"me", 40}, {u"em", 43},
+      {u"pr", 71},  {u"pj", 18},     {u"or", 64},    {u"me", 40}, {u"em", 43},
       {u"ge", 103}, {u"gebase", 58}, {u"system", 89}};
   std::map<std::u16string_view, size_t> actual;
   for (const RecordDefinitionModule& module : RecordDefinitionModules()) {
     actual[module.name] = module.definitions.size();
   }
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(AllRecordDefinitions().size(), 720u);
+  EXPECT_EQ(AllRecordDefinitions().size(), 721u);
 }
 
 TEST(RecordDefinitionCounts, EndMarkersAndLastFields) {
@@ -60,7 +60,7 @@ TEST(RecordDefinitionCounts, DeclaringProperties) {
     }
   }
   EXPECT_EQ(both, 513u);
-  EXPECT_EQ(tableOnly, 119u);
+  EXPECT_EQ(tableOnly, 120u);
   EXPECT_EQ(neither, 87u);
   ASSERT_EQ(fillerOnly.size(), 1u);
   EXPECT_EQ(fillerOnly[0], u"LoggedInHistoryLineObject");
@@ -78,14 +78,14 @@ TEST(RecordDefinitionCounts, LeadingGroupsAndFields) {
     listedFields += d->fields.size() - lead.size();
     slots += d->fields.size();
   }
-  const std::map<LeadingGroup, size_t> expected = {{LeadingGroup::kStandard, 531},
+  const std::map<LeadingGroup, size_t> expected = {{LeadingGroup::kStandard, 532},
                                                    {LeadingGroup::kHead, 43},
                                                    {LeadingGroup::kTypedHead, 25},
                                                    {LeadingGroup::kLine, 94},
                                                    {LeadingGroup::kNone, 27}};
   EXPECT_EQ(groups, expected);
-  EXPECT_EQ(listedFields, 11730u);
-  EXPECT_EQ(slots, 16493u);
+  EXPECT_EQ(listedFields, 11734u);
+  EXPECT_EQ(slots, 16503u);
 }
 
 TEST(RecordDefinitionCounts, TableNamesAreDistinctAndNoClassNamesAFieldTwice) {
@@ -102,8 +102,8 @@ TEST(RecordDefinitionCounts, TableNamesAreDistinctAndNoClassNamesAFieldTwice) {
           << ToUtf8(field) << " twice in " << ToUtf8(d->name);
     }
   }
-  EXPECT_EQ(declared, 632u);
-  EXPECT_EQ(tables.size(), 632u);
+  EXPECT_EQ(declared, 633u);
+  EXPECT_EQ(tables.size(), 633u);
 }
 
 TEST(RecordDefinitionCounts, ClassNamesAreUniqueAndFoundWhateverTheirCase) {
