@@ -168,7 +168,6 @@ int WritePart(const RedoLog& log, const std::vector<std::string>& folders,
   return out.Finish(path);
 }
 
-// Removes what a failed write left, the ".log" first, so that no open replays a part of it.
 // Removes a part of a withdrawn transaction through the I/O fault point; false when it is still
 // there.
 bool RemoveWithdrawnPart(const std::string& path) {
@@ -179,6 +178,7 @@ bool RemoveWithdrawnPart(const std::string& path) {
   return true;
 }
 
+// Removes what a failed write left, the ".log" first, so that no open replays a part of it.
 [[noreturn]] void Undo(const std::vector<std::string>& written, int err) {
   RemoveRedoLogs(std::vector<std::string>(written.rbegin(), written.rend()));
   Fail(err == ENOSPC || err == EFBIG ? kStatusDiskFull : kStatusIoError);

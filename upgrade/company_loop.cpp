@@ -304,12 +304,8 @@ std::vector<String> TBrennicProgram::NamedSharedTables(
     TUpgradeCompany& company, const std::vector<String>& companyFiles) const {
   std::vector<String> files;
   TTableFieldManager* dictionary = GlobalTableFieldManager();
-  size_t from = 0;
-  while (from <= fState.FileList.size()) {
-    size_t to = fState.FileList.find(u',', from);
-    if (to == String::npos) to = fState.FileList.size();
-    const String piece = UpperCase(Trim(fState.FileList.substr(from, to - from)));
-    from = to + 1;
+  for (const String& entry : FileListEntries(fState.FileList)) {
+    const String piece = UpperCase(entry);
     // A range or a wildcard names no table of its own.
     if (piece.empty() || piece.find_first_of(u".*?") != String::npos) continue;
     const String file = piece + u".DAT";

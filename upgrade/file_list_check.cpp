@@ -25,12 +25,19 @@ bool IsPattern(const String& entry) {
 
 }  // namespace
 
+std::vector<String> FileListEntries(const String& fileList) {
+  std::vector<String> entries;
+  for (size_t start = 0, end = 0; start <= fileList.size(); start = end + 1) {
+    end = std::min(fileList.find(u',', start), fileList.size());
+    entries.push_back(Trim(fileList.substr(start, end - start)));
+  }
+  return entries;
+}
+
 std::optional<String> FileListEntryNamingNoTable(const String& fileList,
                                                   const String& templateFolder) {
   const std::vector<String> tables = TemplateTableNames(templateFolder);
-  for (size_t start = 0, end = 0; start <= fileList.size(); start = end + 1) {
-    end = std::min(fileList.find(u',', start), fileList.size());
-    const String entry = Trim(fileList.substr(start, end - start));
+  for (const String& entry : FileListEntries(fileList)) {
     const String upper = UpperCase(entry);
     const bool namesTable =
         !IsPattern(entry) && std::any_of(tables.begin(), tables.end(), [&](const String& table) {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/text.h"
 
 namespace brennic {
+
+// The entries of fileList (comma-separated, as -X takes it), each without its surrounding blanks.
+std::vector<String> FileListEntries(const String& fileList);
 
 // The first entry of fileList (comma-separated, as -X takes it) that names no table file of
 // templateFolder; nothing when every one does. An entry names a table when the table's file name

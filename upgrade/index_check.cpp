@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "db/table/table.h"
-#include "engine/engine_codes.h"
 #include "platform/filesystem.h"
 #include "platform/format.h"
 #include "upgrade/plain_sync_table.h"
@@ -14,14 +13,10 @@
 namespace brennic {
 namespace {
 
-bool IsUnique(const TIndexSpec& key) {
-  return !key.segments.empty() && (key.segments[0].flags & engine::kKeyDuplicates) == 0;
-}
-
 // Key k lacks a record: when the key is unique, most likely because another record has its value.
 String WhyAnEntryIsMissing(TPlainSyncTable& file, int32_t k) {
   const std::vector<TIndexSpec> keys = file.IndexSpecs();
-  if (!IsUnique(keys[static_cast<size_t>(k)])) return String();
+  if (!IsUniqueKey(keys[static_cast<size_t>(k)])) return String();
   const std::optional<TSharedKey> shared = FirstSharedKey(
       file, keys[static_cast<size_t>(k)], static_cast<uint32_t>(file.RecFixedSize()));
   if (!shared) return String();

@@ -32,7 +32,6 @@ TTransferRecordFilter& RecordFilter() {
   return filter;
 }
 
-
 // A variable-length target: one insert with the source's memo text, then its fixed bytes.
 void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize) {
   std::vector<uint8_t> bytes(source.ActiveBuffer(), source.ActiveBuffer() + copySize);

@@ -6,12 +6,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/engine_codes.h"
 #include "engine/key_codec.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "upgrade/plain_sync_table.h"
 
 namespace brennic {
+
+bool IsUniqueKey(const TIndexSpec& spec) {
+  return !spec.segments.empty() && (spec.segments[0].flags & engine::kKeyDuplicates) == 0;
+}
 
 std::optional<TSharedKey> FirstSharedKey(TPlainSyncTable& file, const TIndexSpec& spec,
                                          uint32_t recordLength) {

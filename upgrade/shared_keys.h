@@ -13,6 +13,9 @@ namespace brennic {
 class TPlainSyncTable;
 struct TIndexSpec;
 
+// True for a key whose first segment does not allow duplicates (the record manager's own test).
+bool IsUniqueKey(const TIndexSpec& spec);
+
 struct TSharedKey {
   uint32_t first = 0;   // the positions of the two records, the first in position order first
   uint32_t second = 0;
@@ -25,8 +28,8 @@ struct TSharedKey {
 std::optional<TSharedKey> FirstSharedKey(TPlainSyncTable& file, const TIndexSpec& spec,
                                          uint32_t recordLength);
 
-// "Index k of table "<table>" is unique, but the records at positions a and b have the same key
-// value: ..." with outcome appended.
+// "Index k of table "<table>" is unique, but the records at positions a and b have the same value
+// of its key"; the caller adds what becomes of the table.
 String SharedKeyText(int32_t index, const String& table, const TSharedKey& shared);
 
 }  // namespace brennic

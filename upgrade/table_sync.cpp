@@ -14,7 +14,6 @@
 #include "db/field/field.h"
 #include "db/field/field_list.h"
 #include "db/table_field_manager.h"
-#include "engine/engine_codes.h"
 #include "foundation/work_with_files.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
@@ -101,7 +100,7 @@ void RefuseSharedKeys(TPlainSyncTable& target, const std::vector<TIndexSpec>& ke
                       int to) {
   for (int r = from; r < to; ++r) {
     const TIndexSpec& key = keys[static_cast<size_t>(r)];
-    if (key.segments.empty() || (key.segments[0].flags & engine::kKeyDuplicates) != 0) continue;
+    if (!IsUniqueKey(key)) continue;
     const std::optional<TSharedKey> shared =
         FirstSharedKey(target, key, static_cast<uint32_t>(target.RecFixedSize()));
     if (!shared) continue;
