@@ -157,11 +157,14 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
 // A component read in the wrong namespace is not found and reads as absent: a payable of 0, a
 // currency or a date left out. Each such text is refused, and says where the component belongs.
 TEST(UblReader, RefusesAComponentOutOfItsNamespaceAnUndeclaredAttributePrefixAndAnEmptyDate) {
+  // Read as the imports read them: a part not found gives its absent value.
   const auto payable = [](const String& xml) {
-    return ReadUblInvoice(xml)->GetMonetaryTotal()->GetAmount();
+    const auto total = ReadUblInvoice(xml)->GetMonetaryTotal();
+    return total ? total->GetAmount() : 0;
   };
   const auto meansDue = [](const String& xml) {
-    return ReadUblInvoice(xml)->GetPaymentMeans()->GetPaymentDueDate();
+    const auto means = ReadUblInvoice(xml)->GetPaymentMeans();
+    return means ? means->GetPaymentDueDate() : u"0";
   };
   const String extensionFirst =
       u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
