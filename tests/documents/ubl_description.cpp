@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "documents/edoc/bdocs_service.h"
 #include "platform/exception.h"
@@ -54,8 +55,25 @@ class TDescription {
   std::string Text() const { return fText; }
 
  private:
-  static void Write(std::ostream& out, const String& value) { out << '"' << ToUtf8(value) << '"'; }
-  static void Write(std::ostream& out, const AnsiStr& value) { out << '"' << value << '"'; }
+  // A value on one line: a quote, a backslash and a control character are escaped, and so is
+  // every byte past ASCII of a byte string, which need not be text.
+  static void Quoted(std::ostream& out, std::string_view value, bool bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out << '"';
+    for (const char c : value) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        out << '\\' << c;
+      } else if (byte < 0x20 || byte == 0x7f || (bytes && byte >= 0x80)) {
+        out << "\\x" << kHex[byte >> 4] << kHex[byte & 15];
+      } else {
+        out << c;
+      }
+    }
+    out << '"';
+  }
+  static void Write(std::ostream& out, const String& value) { Quoted(out, ToUtf8(value), false); }
+  static void Write(std::ostream& out, const AnsiStr& value) { Quoted(out, value, true); }
   static void Write(std::ostream& out, bool value) { out << (value ? "true" : "false"); }
   static void Write(std::ostream& out, int32_t value) { out << value; }
   static void Write(std::ostream& out, double value) {
