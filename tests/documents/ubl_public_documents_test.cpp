@@ -45,7 +45,7 @@ std::string DescribePublicDocument(const String& xml) {
   } catch (const Exception& error) {
     text += "refused!" + ToUtf8(error.Message()) + "\n";
   }
-  return text + "walks\n" + DescribeWalks(xml);
+  return text + "walks\n" + DescribeWalks(xml) + DescribeFileWalks(xml);
 }
 
 std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
@@ -58,7 +58,8 @@ TEST(UblPublicDocuments, ReadAsTheirStoredDescriptions) {
   for (const std::string& name : documents) {
     SCOPED_TRACE(name);
     expected.push_back(Stem(name) + kDescribed);
-    const std::string described = DescribePublicDocument(ReadUblFixture(std::string(kFolder) + "/" + name));
+    const std::string described =
+        DescribePublicDocument(ReadUblFixture(std::string(kFolder) + "/" + name));
     const String path = FromUtf8(UblFixtureFolder(kFolder) + "/" + expected.back());
     if (write) WriteBytes(path, described);
     EXPECT_EQ(described, ReadBytes(path));
