@@ -134,8 +134,8 @@ String NamespaceText(std::string_view ns) {
   return String();
 }
 
-// Where the document's components of the schemas a name is declared in belong, or where its
-// basic and aggregate components do for a name UBL 2.1 does not declare.
+// Where an element of the name belongs: the namespaces of the schemas that declare it, or those
+// of the basic and the aggregate components for a name UBL 2.1 does not declare.
 String WhereComponentsBelong(unsigned schemas) {
   if (schemas == 0) schemas = kUblBasicComponent | kUblAggregateComponent;
   String where;
