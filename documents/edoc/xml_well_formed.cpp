@@ -20,7 +20,7 @@ void XMLCALL StopAtDoctype(void* data, const XML_Char*, const XML_Char*, const X
   XML_StopParser(static_cast<XML_Parser>(data), XML_FALSE);
 }
 
-void Check(std::string_view xml, bool namespaces) {
+void CheckWithExpat(std::string_view xml, bool namespaces) {
   if (xml.size() > static_cast<size_t>(INT_MAX)) {
     throw EXmlDocumentError(u"XML refused: the text is too large to parse");
   }
@@ -49,8 +49,8 @@ void Check(std::string_view xml, bool namespaces) {
 
 }  // namespace
 
-void CheckWellFormedXml(std::string_view xml) { Check(xml, false); }
+void CheckWellFormedXml(std::string_view xml) { CheckWithExpat(xml, false); }
 
-void CheckNamespaceWellFormedXml(std::string_view xml) { Check(xml, true); }
+void CheckNamespaceWellFormedXml(std::string_view xml) { CheckWithExpat(xml, true); }
 
 }  // namespace brennic
