@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "documents/edoc/ubl_reader.h"
@@ -20,6 +21,7 @@ namespace brennic::test {
 namespace {
 
 constexpr const char* kFolder = "public";
+constexpr const char* kDocument = ".xml.gz";
 constexpr const char* kDescribed = ".reads.txt";
 
 // The document element's local name, whatever its prefix.
@@ -48,11 +50,13 @@ std::string DescribePublicDocument(const String& xml) {
   return text + "walks\n" + DescribeWalks(xml) + DescribeFileWalks(xml);
 }
 
-std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string Stem(const std::string& name) {
+  return name.substr(0, name.size() - std::string_view(kDocument).size());
+}
 
 TEST(UblPublicDocuments, ReadAsTheirStoredDescriptions) {
   const bool write = std::getenv("BRENNIC_WRITE_DESCRIPTIONS") != nullptr;
-  const std::vector<std::string> documents = UblFixtureNames(kFolder, ".xml");
+  const std::vector<std::string> documents = UblFixtureNames(kFolder, kDocument);
   ASSERT_FALSE(documents.empty());
   std::vector<std::string> expected;
   for (const std::string& name : documents) {
