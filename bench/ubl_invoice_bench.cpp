@@ -95,7 +95,8 @@ BENCHMARK(BM_ReadInvoiceAndWalkLines)
 
 // The passes of the read on the same 40,000 lines, one at a time: our tree as it was built
 // before (blank pieces dropped) and as it is built now (blank pieces kept), the conforming
-// parser's check that the reader makes, and a tree the conforming parser would build in our
+// parser's check with XML's namespace rules that the reader makes (the remittance import's
+// check without them costs about the same), and a tree the conforming parser would build in our
 // tree's place (names kept once, each element's attributes and text copied out of its events).
 // The check and our tree together cost less than that tree alone.
 size_t PugiPass(const std::string& utf8, unsigned options) {
@@ -152,7 +153,7 @@ size_t EventTreePass(const std::string& utf8) {
 void BM_ReadPasses(benchmark::State& state) {
   const std::string utf8 = Invoice(40000);
   const char* const labels[] = {"our tree, blank pieces dropped", "our tree, blank pieces kept",
-                                "the conforming parser's check",
+                                "the conforming parser's check, namespaces too",
                                 "a tree of the conforming parser's events"};
   const auto pass = static_cast<size_t>(state.range(0));
   for (auto _ : state) {
@@ -164,7 +165,7 @@ void BM_ReadPasses(benchmark::State& state) {
         benchmark::DoNotOptimize(PugiPass(utf8, pugi::parse_default | pugi::parse_ws_pcdata));
         break;
       case 2:
-        CheckWellFormedXml(utf8);
+        CheckNamespaceWellFormedXml(utf8);
         break;
       default:
         benchmark::DoNotOptimize(EventTreePass(utf8));

@@ -54,9 +54,8 @@ void RefuseWhatTheParserLetThrough(const std::string& utf8, pugi::xml_document& 
   }
 }
 
-}  // namespace
-
-void ParseSafeXml(const String& text, pugi::xml_document& document) {
+// All but the conforming parser's check; the text in UTF-8.
+std::string ParseTree(const String& text, pugi::xml_document& document) {
   document.reset();
   const size_t size = Utf8Size(text);
   if (size > kMaxXmlTextBytes) {
@@ -64,7 +63,7 @@ void ParseSafeXml(const String& text, pugi::xml_document& document) {
                             u" bytes, more than the " +
                             IntToStr(static_cast<int64_t>(kMaxXmlTextBytes)) + u" allowed");
   }
-  const std::string utf8 = ToUtf8(text);
+  std::string utf8 = ToUtf8(text);
   // parse_doctype keeps the DOCTYPE as a node so that it can be seen and refused; parse_ws_pcdata
   // keeps a text of blanks alone, which is as much the element's text as any other.
   const pugi::xml_parse_result parsed = document.load_buffer(
@@ -76,12 +75,31 @@ void ParseSafeXml(const String& text, pugi::xml_document& document) {
                             FromUtf8(parsed.description()));
   }
   RefuseWhatTheParserLetThrough(utf8, document);
+  return utf8;
+}
+
+void CheckText(const std::string& utf8, pugi::xml_document& document,
+               void (*check)(std::string_view)) {
   try {
-    CheckWellFormedXml(utf8);
+    check(utf8);
   } catch (...) {
     document.reset();
     throw;
   }
+}
+
+}  // namespace
+
+void ParseSafeXml(const String& text, pugi::xml_document& document) {
+  CheckText(ParseTree(text, document), document, CheckWellFormedXml);
+}
+
+String ParseSafeNamespacedXml(const String& text, pugi::xml_document& document,
+                              String (*name)(pugi::xml_document&)) {
+  const std::string utf8 = ParseTree(text, document);
+  String fault = name(document);
+  if (fault.empty()) CheckText(utf8, document, CheckNamespaceWellFormedXml);
+  return fault;
 }
 
 }  // namespace brennic

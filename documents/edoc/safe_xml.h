@@ -33,4 +33,12 @@ class EXmlDocumentError : public Exception {
 // document is left empty when it throws.
 void ParseSafeXml(const String& text, pugi::xml_document& document);
 
+// As ParseSafeXml, for a document whose names are read by namespace: the text must keep XML's
+// namespace rules as well (CheckNamespaceWellFormedXml), so that an attribute under an
+// undeclared prefix is refused, not read as no attribute. name judges the tree first: the fault
+// it returns, when it finds one, is returned in its words (it names the element's path) before
+// the conforming parser is asked, and the tree is kept for the caller to judge further.
+[[nodiscard]] String ParseSafeNamespacedXml(const String& text, pugi::xml_document& document,
+                                            String (*name)(pugi::xml_document&));
+
 }  // namespace brennic

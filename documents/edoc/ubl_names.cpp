@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "documents/edoc/safe_xml.h"
+#include "documents/edoc/ubl_component_names.h"
 #include "documents/edoc/ubl_namespaces.h"
 #include "platform/numbers.h"
 
@@ -114,12 +115,44 @@ std::string AncestorPath(pugi::xml_node element) {
   return path;
 }
 
-// Below the document element every element is a component of UBL's, or an extension's content,
-// which belongs to other schemas but must name its namespace too.
+// The component namespaces, the schemas that declare their names, and what the messages call
+// their components.
+constexpr struct {
+  std::string_view ns;
+  unsigned schema;
+  const char* kind;
+} kComponentNamespaces[] = {
+    {"cbc", kUblBasicComponent, "basic"},
+    {"cac", kUblAggregateComponent, "aggregate"},
+    {"ext", kUblExtensionComponent, "extension"},
+};
+
+String NamespaceText(std::string_view ns) {
+  for (const auto& known : kNamespaces) {
+    if (ns == known.ns) return FromUtf8(kUblSchemaNamespace) + FromUtf8(known.schema);
+  }
+  return String();
+}
+
+// Where an element of the name belongs: the namespaces of the schemas that declare it, or those
+// of the basic and the aggregate components for a name UBL 2.1 does not declare.
+String WhereComponentsBelong(unsigned schemas) {
+  if (schemas == 0) schemas = kUblBasicComponent | kUblAggregateComponent;
+  String where;
+  for (const auto& component : kComponentNamespaces) {
+    if ((schemas & component.schema) == 0) continue;
+    where += (where.empty() ? u"its " : u", its ") + FromUtf8(component.kind) +
+             u" components belong to " + NamespaceText(component.ns);
+  }
+  return where;
+}
+
+// Below the document element every element is a component of UBL's in the namespace the schemas
+// give its name, or an extension's content, which belongs to other schemas but must name its
+// namespace too. A name UBL 2.1 does not declare is left to whoever reads it, in any component
+// namespace: none of ours reads it. The document namespaces hold only the document element.
 String NamingFault(pugi::xml_node element, TNamed named, std::string_view written, bool extension) {
   const std::string_view name = element.name();
-  const bool component =
-      name.starts_with("cac:") || name.starts_with("cbc:") || name.starts_with("ext:");
   if (named == TNamed::kUndeclared) {
     const std::string prefix(written.substr(0, written.find(':')));
     return u"XML refused: the element \"" + FromUtf8(AncestorPath(element)) + FromUtf8(written) +
@@ -127,13 +160,21 @@ String NamingFault(pugi::xml_node element, TNamed named, std::string_view writte
            u"\", which no namespace declaration binds, at offset " +
            IntToStr(static_cast<int64_t>(element.offset_debug()));
   }
-  if (named == TNamed::kNone || (!extension && !component)) {
-    return u"UBL refused: the element \"" + FromUtf8(AncestorPath(element)) +
-           FromUtf8(name.substr(name.find(':') + 1)) +
-           u"\" of the document lies in no UBL namespace (its basic components belong to " +
-           FromUtf8(kUblSchemaNamespace) + u"CommonBasicComponents-2)";
+  if (extension && named != TNamed::kNone) return String();
+  const size_t colon = name.find(':');
+  const std::string_view ns = name.substr(0, colon);
+  const std::string_view local = name.substr(colon + 1);
+  const unsigned schemas = UblComponentSchemas(local);
+  unsigned own = 0;
+  for (const auto& component : kComponentNamespaces) {
+    if (ns == component.ns) own = component.schema;
   }
-  return String();
+  if (named == TNamed::kOurs && own != 0 && (schemas == 0 || (schemas & own) != 0)) {
+    return String();
+  }
+  const String where = named == TNamed::kOurs ? NamespaceText(ns) : u"no UBL namespace";
+  return u"UBL refused: the element \"" + FromUtf8(AncestorPath(element)) + FromUtf8(local) +
+         u"\" of the document lies in " + where + u" (" + WhereComponentsBelong(schemas) + u")";
 }
 
 // Walks the tree without recursion: a document may nest deeper than the stack allows. Stops at
@@ -178,8 +219,7 @@ String NameByNamespace(pugi::xml_document& document) {
 }  // namespace
 
 String ParseUblXml(const String& xml, pugi::xml_document& document) {
-  ParseSafeXml(xml, document);
-  return NameByNamespace(document);
+  return ParseSafeNamespacedXml(xml, document, NameByNamespace);
 }
 
 std::string UblText(pugi::xml_node node) {

@@ -1,16 +1,16 @@
 // Our reader of UBL 2.1 invoices, credit notes and orders. Elements are found by namespace (any
 // prefix, or a default namespace); text that is not well-formed XML, a document element of
-// another kind, and an element at any depth under a prefix no declaration binds, in no
-// namespace, or outside an extension's content in none of UBL's component namespaces, are
-// refused (ubl_names.h). Each reader throws EXmlDocumentError (safe_xml.h) for a text it
+// another kind, an attribute or an element at any depth under a prefix no declaration binds, and
+// an element in no namespace or, outside an extension's content, in another namespace than the
+// component namespace UBL 2.1 gives its name, are refused (ubl_names.h). Each reader throws EXmlDocumentError (safe_xml.h) for a text it
 // refuses, and nothing is kept then.
 //
 // Where each getter reads. Paths start at the object's own element; "@x" is an attribute. When
 // the element is absent: texts are empty, amounts and counts 0, dates "0", objects null, unless
 // the row says otherwise. Dates yyyy-mm-dd become the Unix seconds of 00:00 UTC. Amounts,
 // quantities and percents are xs:decimal ("+1656.25"; NaN, INF and exponents are refused); one
-// whose element is there but empty is refused as well, and only an absent one reads as the
-// absent value. A value's text is its text, CDATA and blank pieces joined, whatever comments lie
+// whose element is there but empty is refused as well, as an empty date is, and only an absent
+// one reads as the absent value. A value's text is its text, CDATA and blank pieces joined, whatever comments lie
 // between them.
 //
 // Invoice (inv:Invoice) and credit note (crn:CreditNote)

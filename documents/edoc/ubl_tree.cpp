@@ -120,8 +120,9 @@ bool TUblElement::Flag(const char* path) const {
 }
 
 String TUblElement::Date(const char* path, const String& absent) const {
-  const std::string text = TrimmedValue(Node(path));
-  if (text.empty()) return absent;
+  const pugi::xml_node node = Node(path);
+  if (!node) return absent;
+  const std::string text = TrimmedValue(node);
   TDateTime date = 0;
   const bool shaped = text.size() >= 10 && text[4] == '-' && text[7] == '-' &&
                       (text.size() == 10 || text[10] == 'Z' || text[10] == '+' || text[10] == '-');

@@ -52,8 +52,9 @@ class TUblElement {
   // An xs:boolean; an absent element gives false. Throws EXmlDocumentError, naming the
   // element, for a text that is not one (an empty text is not).
   bool Flag(const char* path) const;
-  // A yyyy-mm-dd date as the text of its Unix seconds at 00:00 UTC; absent gives absent. A zone
-  // after the date is passed over. Throws EXmlDocumentError for a text that is not such a date.
+  // A yyyy-mm-dd date as the text of its Unix seconds at 00:00 UTC; an absent element gives
+  // absent. A zone after the date is passed over. Throws EXmlDocumentError, naming the element,
+  // for a text that is not such a date (an empty text is not).
   String Date(const char* path, const String& absent = u"0") const;
 
   template <class T>

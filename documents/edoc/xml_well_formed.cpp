@@ -20,14 +20,14 @@ void XMLCALL StopAtDoctype(void* data, const XML_Char*, const XML_Char*, const X
   XML_StopParser(static_cast<XML_Parser>(data), XML_FALSE);
 }
 
-}  // namespace
-
-void CheckWellFormedXml(std::string_view xml) {
+void CheckWithExpat(std::string_view xml, bool namespaces) {
   if (xml.size() > static_cast<size_t>(INT_MAX)) {
     throw EXmlDocumentError(u"XML refused: the text is too large to parse");
   }
   // The text is UTF-8 whatever encoding its declaration names: it was converted before.
-  const std::unique_ptr<XML_ParserStruct, TParserFree> parser(XML_ParserCreate("UTF-8"));
+  // No handler reads a name, so the separator of a namespace and a local name is never seen.
+  const std::unique_ptr<XML_ParserStruct, TParserFree> parser(
+      namespaces ? XML_ParserCreateNS("UTF-8", ' ') : XML_ParserCreate("UTF-8"));
   if (!parser) throw EXmlDocumentError(u"XML parse error at offset 0: no memory for the parser");
   // Only the DOCTYPE is heard: no tree is built, and no entity is declared, read or expanded.
   XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
@@ -46,5 +46,11 @@ void CheckWellFormedXml(std::string_view xml) {
   throw EXmlDocumentError(u"XML parse error at offset " + offset + u": " +
                           FromUtf8(XML_ErrorString(error)));
 }
+
+}  // namespace
+
+void CheckWellFormedXml(std::string_view xml) { CheckWithExpat(xml, false); }
+
+void CheckNamespaceWellFormedXml(std::string_view xml) { CheckWithExpat(xml, true); }
 
 }  // namespace brennic

@@ -14,5 +14,9 @@ namespace brennic {
 // which is not read. No entity is expanded and nothing outside the text is read. Time grows with
 // the size of the text, however many attributes an element has.
 void CheckWellFormedXml(std::string_view xml);
+// The same check, and XML's namespace rules as well: every prefix of an element or an attribute
+// is declared, none is declared empty, and no element has two attributes of one namespace and
+// local name. The message is "XML parse error at offset N: unbound prefix" and the like.
+void CheckNamespaceWellFormedXml(std::string_view xml);
 
 }  // namespace brennic

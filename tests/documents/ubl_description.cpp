@@ -1,10 +1,17 @@
 #include "documents/ubl_description.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "documents/edoc/bdocs_service.h"
 #include "platform/exception.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace brennic::test {
 namespace {
@@ -54,8 +61,25 @@ class TDescription {
   std::string Text() const { return fText; }
 
  private:
-  static void Write(std::ostream& out, const String& value) { out << '"' << ToUtf8(value) << '"'; }
-  static void Write(std::ostream& out, const AnsiStr& value) { out << '"' << value << '"'; }
+  // A value on one line: a quote, a backslash and a control character are escaped, and so is
+  // every byte past ASCII of a byte string, which need not be text.
+  static void Quoted(std::ostream& out, std::string_view value, bool bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out << '"';
+    for (const char c : value) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == '"' || c == '\\') {
+        out << '\\' << c;
+      } else if (byte < 0x20 || byte == 0x7f || (bytes && byte >= 0x80)) {
+        out << "\\x" << kHex[byte >> 4] << kHex[byte & 15];
+      } else {
+        out << c;
+      }
+    }
+    out << '"';
+  }
+  static void Write(std::ostream& out, const String& value) { Quoted(out, ToUtf8(value), false); }
+  static void Write(std::ostream& out, const AnsiStr& value) { Quoted(out, value, true); }
   static void Write(std::ostream& out, bool value) { out << (value ? "true" : "false"); }
   static void Write(std::ostream& out, int32_t value) { out << value; }
   static void Write(std::ostream& out, double value) {
@@ -320,6 +344,52 @@ std::string DescribeWalks(const String& xml) {
         [&](int32_t i) { return list[static_cast<size_t>(i)].get(); }, AttachmentFields);
   } catch (const Exception& error) {
     d.Value("GetAttachmentsFromBDOC", [&]() -> String { throw error; });
+  }
+  return d.Text();
+}
+
+namespace {
+
+// A file named by a fresh GUID (an embedded document without a file name) as "{guid}", so that
+// the description is the same at every reading.
+std::string StableFileName(const std::string& name) {
+  if (name.size() != 36) return name;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? name[i] != '-' : !std::isxdigit(static_cast<unsigned char>(name[i]))) return name;
+  }
+  return "{guid}";
+}
+
+}  // namespace
+
+std::string DescribeFileWalks(const String& xml) {
+  TempDir folder;
+  TBDocsService service;
+  service.TemporaryDirectory = folder.Path();
+  TDescription d;
+  d.Value("ExtractEmbeddedDoc", [&] {
+    const String path = service.ExtractEmbeddedDoc(xml, u"V1");
+    if (path.empty()) return AnsiStr();
+    return StableFileName(ToUtf8(path.substr(folder.Path().size()))) + "|" + ReadBytes(path);
+  });
+  d.Value("GetExternalDocReference", [&] {
+    String uris;
+    for (const String& uri : service.GetExternalDocReference(service.ConvertInvoiceToRmObj(xml))) {
+      uris += uri + u"|";
+    }
+    return uris;
+  });
+  // The files the walks wrote, by their place in the folder.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ToUtf8(folder.Path()))) {
+    if (entry.is_regular_file()) {
+      files.push_back(StableFileName(entry.path().string().substr(ToUtf8(folder.Path()).size())));
+    }
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& file : files) {
+    d.Value("written", [&] { return FromUtf8(file); });
   }
   return d.Text();
 }

@@ -17,5 +17,9 @@ std::string DescribeOrder(const IvqBDocsOrder& order);
 // What the service's walkers give of the text: its number, whether it has attachments, and
 // every field of each attachment (or the message each raises).
 std::string DescribeWalks(const String& xml);
+// What the walks that write files give of the text in a folder of their own: the first embedded
+// document's place and bytes, the external references' URIs (or the message each raises), and
+// the place of every file written.
+std::string DescribeFileWalks(const String& xml);
 
 }  // namespace brennic::test

@@ -4,31 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "documents/edoc/bdocs_service.h"
-#include "documents/edoc/ubl_namespaces.h"
 #include "documents/edoc/ubl_reader.h"
 #include "documents/ubl_description.h"
+#include "documents/ubl_fixture_files.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace brennic::test {
 namespace {
 
-// The fixtures write "{ubl}" for the common start of the UBL schema namespaces, which the
-// program keeps in one place (kUblSchemaNamespace); the document read has the real names.
-String Fixture(const char* name) {
-  std::string bytes =
-      ReadBytes(FromUtf8(std::string(BRENNIC_SOURCE_DIR) + "/tests/documents/ubl/" + name));
-  EXPECT_FALSE(bytes.empty()) << name;
-  constexpr std::string_view kPlaceholder = "{ubl}";
-  for (size_t at = bytes.find(kPlaceholder); at != std::string::npos;
-       at = bytes.find(kPlaceholder, at + kUblSchemaNamespace.size())) {
-    bytes.replace(at, kPlaceholder.size(), kUblSchemaNamespace);
-  }
-  return FromUtf8(bytes);
-}
+String Fixture(const char* name) { return ReadUblFixture(std::string("ubl/") + name); }
 
 TEST(UblNamespaceForms, TheServiceReadsWhatTheReaderReads) {
   const char* const forms[] = {

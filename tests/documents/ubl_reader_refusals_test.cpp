@@ -2,6 +2,7 @@
 // it refuses: another kind of document, malformed or oversized text, a DOCTYPE.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <pugixml.hpp>
 
 #include "documents/edoc/safe_xml.h"
@@ -115,7 +116,8 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
        u"namespace"},
       {"a line's element in the invoice's own namespace",
        UblInvoice(u"<cac:InvoiceLine><ID>1</ID></cac:InvoiceLine>"),
-       u"UBL refused: the element \"InvoiceLine/ID\" of the document lies in no UBL namespace"},
+       u"UBL refused: the element \"InvoiceLine/ID\" of the document lies in " + kInvNs +
+           u" (its basic components belong to " + kCbcNs + u")"},
       {"an element in no namespace in an extension's content",
        UblInvoice(u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
                   u"\"><ext:UBLExtension><ext:ExtensionContent><Signature xmlns=\"\"/>"
@@ -150,6 +152,85 @@ TEST(UblReader, RefusesOtherDocumentsAndUnsafeOrBrokenText) {
       UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount>12,5</cbc:PayableAmount>"
                  u"</cac:LegalMonetaryTotal>"));
   EXPECT_THROW(invoice->GetMonetaryTotal()->GetAmount(), EXmlDocumentError);
+}
+
+// A component read in the wrong namespace is not found and reads as absent: a payable of 0, a
+// currency or a date left out. Each such text is refused, and says where the component belongs.
+TEST(UblReader, RefusesAComponentOutOfItsNamespaceAnUndeclaredAttributePrefixAndAnEmptyDate) {
+  // Read as the imports read them: a part not found gives its absent value.
+  const auto payable = [](const String& xml) {
+    const auto total = ReadUblInvoice(xml)->GetMonetaryTotal();
+    return total ? total->GetAmount() : 0;
+  };
+  const auto meansDue = [](const String& xml) {
+    const auto means = ReadUblInvoice(xml)->GetPaymentMeans();
+    return means ? means->GetPaymentDueDate() : u"0";
+  };
+  const String extensionFirst =
+      u"<ext:UBLExtensions xmlns:ext=\"" + kExtNs +
+      u"\"><ext:UBLExtension><ext:ExtensionContent><sig:Signatures xmlns:sig=\"urn:sig\"/>"
+      u"</ext:ExtensionContent></ext:UBLExtension></ext:UBLExtensions>";
+  const struct {
+    const char* name;
+    String xml;
+    std::function<void(const String&)> read;
+    String message;
+  } cases[] = {
+      {"a basic component under a cbc prefix bound to the aggregate namespace",
+       UblInvoice(u"<cac:LegalMonetaryTotal xmlns:cbc=\"" + kCacNs +
+                  u"\"><cbc:PayableAmount currencyID=\"ISK\">100</cbc:PayableAmount>"
+                  u"</cac:LegalMonetaryTotal>"),
+       payable,
+       u"UBL refused: the element \"LegalMonetaryTotal/PayableAmount\" of the document lies in " +
+           kCacNs + u" (its basic components belong to " + kCbcNs + u")"},
+      {"an aggregate in the basic namespace",
+       UblInvoice(u"<cbc:LegalMonetaryTotal><cbc:PayableAmount currencyID=\"ISK\">100"
+                  u"</cbc:PayableAmount></cbc:LegalMonetaryTotal>"),
+       payable,
+       u"UBL refused: the element \"LegalMonetaryTotal\" of the document lies in " + kCbcNs +
+           u" (its aggregate components belong to " + kCacNs + u")"},
+      {"an aggregate in a misspelled namespace",
+       UblInvoice(u"<LegalMonetaryTotal xmlns=\"" + kUblNs +
+                  u"CommonAggregateComponent-2\"><cbc:PayableAmount currencyID=\"ISK\">100"
+                  u"</cbc:PayableAmount></LegalMonetaryTotal>"),
+       payable,
+       u"UBL refused: the element \"LegalMonetaryTotal\" of the document lies in no UBL namespace "
+       u"(its aggregate components belong to " +
+           kCacNs + u")"},
+      {"a default namespace that puts a basic component in the document's namespace",
+       UblInvoice(u"<cac:PaymentMeans><PaymentDueDate>2024-01-10</PaymentDueDate>"
+                  u"</cac:PaymentMeans>"),
+       meansDue,
+       u"UBL refused: the element \"PaymentMeans/PaymentDueDate\" of the document lies in " +
+           kInvNs + u" (its basic components belong to " + kCbcNs + u")"},
+      {"an extension's content first, then a basic component in the aggregate namespace",
+       UblInvoice(extensionFirst + u"<cac:LegalMonetaryTotal><cac:PayableAmount>100"
+                                   u"</cac:PayableAmount></cac:LegalMonetaryTotal>"),
+       payable,
+       u"UBL refused: the element \"LegalMonetaryTotal/PayableAmount\" of the document lies in " +
+           kCacNs + u" (its basic components belong to " + kCbcNs + u")"},
+      {"an attribute under an undeclared prefix",
+       UblInvoice(u"<cac:LegalMonetaryTotal><cbc:PayableAmount x:currencyID=\"ISK\">100"
+                  u"</cbc:PayableAmount></cac:LegalMonetaryTotal>"),
+       [](const String& xml) { ReadUblInvoice(xml)->GetMonetaryTotal()->GetCurrencyCode(); },
+       u"XML parse error at offset 301: unbound prefix"},  // where the tag begins
+      {"an empty due date of the payment means",
+       UblInvoice(u"<cac:PaymentMeans><cbc:PaymentMeansCode>9</cbc:PaymentMeansCode>"
+                  u"<cbc:PaymentDueDate></cbc:PaymentDueDate></cac:PaymentMeans>"),
+       meansDue, u"UBL value \"\" of cbc:PaymentDueDate is not a yyyy-mm-dd date"},
+      {"an empty due date of the document",
+       UblInvoice(u"<cbc:DueDate> </cbc:DueDate>"),
+       [](const String& xml) { ReadUblInvoice(xml)->GetDueDate(); },
+       u"UBL value \"\" of cbc:DueDate is not a yyyy-mm-dd date"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RaisedMessage([&] { c.read(c.xml); }), c.message);
+  }
+  // Dates left out keep their defaults.
+  const auto invoice = ReadUblInvoice(UblInvoice(u"<cac:PaymentMeans/>"));
+  EXPECT_EQ(invoice->GetDueDate(), u"");
+  EXPECT_EQ(invoice->GetPaymentMeans()->GetPaymentDueDate(), u"0");
 }
 
 // The text that fills the limit exactly is read; one more byte is not.
