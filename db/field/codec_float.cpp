@@ -55,7 +55,11 @@ class FloatCodecImpl : public FieldCodec {
     Store(f, b, 0);
     return true;
   }
+  void SetDateVariant(TvqField& f, FieldBytes& b, double value) const override {
+    Store(f, b, PackedNumberOfDateVariant(value));
+  }
   void VariantToBuffer(const TvqField& f, FieldBytes& b, const Variant& value) const override {
+    if (value.Type() == varDate) return Store(f, b, PackedNumberOfDateVariant(value.AsDouble()));
     Store(f, b, value.AsDouble());
   }
 };

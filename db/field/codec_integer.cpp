@@ -103,7 +103,11 @@ class IntegerCodecImpl : public FieldCodec {
     Store(f, b, 0);
     return true;
   }
+  void SetDateVariant(TvqField& f, FieldBytes& b, double value) const override {
+    Store(f, b, PackedNumberOfDateVariant(value));
+  }
   void VariantToBuffer(const TvqField& f, FieldBytes& b, const Variant& value) const override {
+    if (value.Type() == varDate) return Store(f, b, PackedNumberOfDateVariant(value.AsDouble()));
     Store(f, b, Wide(f) ? value.AsInt64() : value.AsInteger());
   }
 };

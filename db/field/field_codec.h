@@ -38,6 +38,10 @@ class FieldCodec {
   virtual void SetTimeStamp(TvqField& field, FieldBytes& bytes, const TTimeStamp& value) const;
   // AsVariant := Empty or Null. False: the code leaves the value unchanged.
   virtual bool SetNullVariant(TvqField& field, FieldBytes& bytes) const;
+  // AsVariant := a date variant of a date-time other than 0: a date, time, date-and-time or
+  // time-stamp code stores what it holds of it, as AsDateTime does; the number codes store the
+  // packed number the variant stands for (see PackedNumberOfDateVariant), a boolean code true.
+  virtual void SetDateVariant(TvqField& field, FieldBytes& bytes, double value) const;
   // The raw transfer of a non-empty variant into the stored form.
   virtual void VariantToBuffer(const TvqField& field, FieldBytes& bytes, const Variant& value) const;
   // A boolean code: the value text is "Já" or "Nei" without a value list.
@@ -63,6 +67,10 @@ double ValidTimeStampToDateTime(const TTimeStamp& stamp);
 // The packed date a date code stores of a date variant: 0 for a value within day 0, a time of day
 // that carries no date.
 uint32_t DateRecOfDateVariant(double value);
+// The packed number a date variant stands for in a number field, the number its field held
+// before it became a date variant: a time of day (within day 0) its packed time, any other its
+// packed date. A date-and-time keeps only its day.
+uint32_t PackedNumberOfDateVariant(double value);
 // "Já" or "Nei": the boolean value list's text of the value.
 String BooleanText(bool value);
 // The truth a boolean code reads in a text: empty is false; a first letter "1".."9", J, T or Y
