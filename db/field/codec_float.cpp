@@ -1,6 +1,7 @@
 // Floating codes: 1010 (single precision, 4 bytes) and 1011 (double precision, 8 bytes).
 #include <bit>
 
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"

@@ -2,6 +2,7 @@
 // 8-bit), 1003 (signed 16-bit, unsigned 8-bit when one byte), 1004 (signed 32-bit), 1005 (signed
 // 64-bit), 1006 (unsigned 8-bit), 1007 (unsigned 16-bit), 1008 (unsigned 32-bit).
 #include "db/enum_values.h"
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "platform/numbers.h"
 

@@ -67,10 +67,6 @@ double ValidTimeStampToDateTime(const TTimeStamp& stamp);
 // The packed date a date code stores of a date variant: 0 for a value within day 0, a time of day
 // that carries no date.
 uint32_t DateRecOfDateVariant(double value);
-// The packed number a date variant stands for in a number field, the number its field held
-// before it became a date variant: a time of day (within day 0) its packed time, any other its
-// packed date. A date-and-time keeps only its day.
-uint32_t PackedNumberOfDateVariant(double value);
 // "Já" or "Nei": the boolean value list's text of the value.
 String BooleanText(bool value);
 // The truth a boolean code reads in a text: empty is false; a first letter "1".."9", J, T or Y

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "db/field/field.h"
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "db/field/field_table.h"
 #include "db/field/text_justify.h"
