@@ -210,6 +210,34 @@ TEST_F(APInvoiceEntryRules, ThePaymentSlipsReferenceByCountry) {
   }
 }
 
+// Without the company's row the slips paid by the vendor's number still take the vendor's
+// values, and those paid by the company's number keep the reference they had.
+TEST_F(APInvoiceEntryRules, WithoutTheCompanysRowOnlyTheCompanysSlipsLeaveTheirReference) {
+  AddVendor(u"V1", {{u"BankAccGroup", S(u"26")}, {u"BankAccount", S(u"123456")}});
+  ASSERT_TRUE(database->GeCompanyExists(database->Company(), false));
+  tables::GeCompTable(*database).Delete();
+  ASSERT_FALSE(database->GeCompanyExists(database->Company(), false));
+  const struct {
+    const char16_t* country;
+    int32_t slip;
+    const char16_t *reference, *bankLedger;
+  } cases[] = {{u"IS", 1, u"5501012220", u"66"}, {u"IS", 2, u"Áður", u"26"},
+               {u"IS", 3, u"5501012220", u"26"}, {u"IS", 4, u"5501012220", u"26"},
+               {u"GB", 1, u"Áður", u"0"},         {u"GB", 2, u"Áður", u"0"},
+               {u"GB", 3, u"5501012220", u"0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.country) + " " + std::to_string(c.slip));
+    const test_support::ScopedCountry country(c.country);
+    auto heads = OpenHeads();
+    heads->Insert();
+    heads->AssignValueNoChangeEvent(heads->Obj()->Vendor(), Variant::Str(Right12(u"V1")));
+    heads->AssignValueNoChangeEvent(heads->Obj()->OCRPaymentReference(), Variant::Str(u"Áður"));
+    heads->Obj()->TypeOfPaymentSlip()->SetAsInteger(c.slip);
+    Check(*heads, {{u"OCRPaymentReference", c.reference}, {u"OCRBankAccType", c.bankLedger}});
+    heads->Cancel();
+  }
+}
+
 TEST_F(APInvoiceEntryRules, APostedHeadReactsToNothing) {
   AddVendor(u"V1", {{u"PaymentTerm", S(u"T30")}});
   auto heads = database->Factory<TTableAPInvoicePostedHead>();
