@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "db/field/field.h"
 #include "db/field/date_variants.h"
+#include "db/field/field.h"
 #include "db/field/field_codec.h"
 #include "db/field/field_table.h"
 #include "db/field/text_justify.h"

@@ -79,8 +79,12 @@ Variant TBaseValueObject::GetProperty(int index) const {
 void TBaseValueObject::SetProperty(int index, const Variant& value) {
   void* member = Member(index);
   switch (PropertyKindOf(index)) {
-    case PropertyKind::kInteger: As<int32_t>(member) = WholeNumberOf(value).AsInteger(); return;
-    case PropertyKind::kInt64: As<int64_t>(member) = WholeNumberOf(value).AsInt64(); return;
+    case PropertyKind::kInteger:
+      As<int32_t>(member) = WholeNumberOf(value).AsInteger();
+      return;
+    case PropertyKind::kInt64:
+      As<int64_t>(member) = WholeNumberOf(value).AsInt64();
+      return;
     case PropertyKind::kByte: As<uint8_t>(member) = static_cast<uint8_t>(value.AsInteger()); return;
     case PropertyKind::kFloat: As<double>(member) = value.AsDouble(); return;
     case PropertyKind::kSingle: As<float>(member) = static_cast<float>(value.AsDouble()); return;

@@ -14,8 +14,7 @@ namespace {
 // An empty date field gives the date variant 0; a packed date handed over as a number is 0.
 bool NoDate(const Variant& value) {
   if (value.IsEmptyOrNull()) return true;
-  return (value.IsInteger() || value.IsFloat() || value.Type() == varDate) &&
-         value.AsDouble() == 0;
+  return (value.IsInteger() || value.IsFloat() || value.Type() == varDate) && value.AsDouble() == 0;
 }
 
 // Two date variants by their date-time; otherwise both as packed dates, so that a field's date

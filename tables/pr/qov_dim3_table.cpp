@@ -14,8 +14,7 @@ constexpr int32_t kByNumber = 1;  // PERSISTENT: index 1 of the register is its 
 
 }  // namespace
 
-TTableQOVDim3::TTableQOVDim3()
-    : TBoundTable(u"IDQOVDIM.DAT", u"COMPANY", IDITABLEQYXDIMENSION3) {}
+TTableQOVDim3::TTableQOVDim3() : TBoundTable(u"IDQOVDIM.DAT", u"COMPANY", IDITABLEQYXDIMENSION3) {}
 
 void TTableQOVDim3::DoCreateFields() {
   TBoundTable::DoCreateFields();

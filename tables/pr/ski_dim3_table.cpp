@@ -18,11 +18,12 @@ void TTableSKIDim3::DoCreateFields() {
 void TTableSKIDim3::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
   TvqDefaultDatabase& company = DefaultDatabase(*this);
-  ValidateActivityRow(*this, *Obj()->Number(), *Obj()->GLPayrollAccount(),
-                      [&](const String& number) -> std::optional<int32_t> {
-                        if (!company.SKIDim3Exists(number, false)) return std::nullopt;
-                        return tables::SKIDim3Table(company).vqFieldByName(u"RecordId")->GetAsInteger();
-                      });
+  ValidateActivityRow(
+      *this, *Obj()->Number(), *Obj()->GLPayrollAccount(),
+      [&](const String& number) -> std::optional<int32_t> {
+        if (!company.SKIDim3Exists(number, false)) return std::nullopt;
+        return tables::SKIDim3Table(company).vqFieldByName(u"RecordId")->GetAsInteger();
+      });
 }
 
 }  // namespace brennic

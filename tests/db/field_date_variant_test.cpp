@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "db/field/field.h"
+#include "fake_field_table.h"
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
-#include "fake_field_table.h"
 #include "support/format_settings_guard.h"
 
 namespace brennic {
@@ -140,9 +140,9 @@ TEST_F(FieldDateVariants, ANumberFieldTakesThePackedNumberOfADateVariant) {
     int32_t code;
     int32_t size;
     bool boolean;
-  } targets[] = {{"integer", 1004, 4, false},     {"integer 1000", 1000, 4, false},
+  } targets[] = {{"integer", 1004, 4, false},        {"integer 1000", 1000, 4, false},
                  {"64-bit integer", 1005, 8, false}, {"double", 1011, 8, false},
-                 {"boolean 8", 1023, 1, true},      {"boolean 32", 1034, 4, true}};
+                 {"boolean 8", 1023, 1, true},       {"boolean 32", 1034, 4, true}};
   for (const auto& from : sources) {
     for (const auto& to : targets) {
       SCOPED_TRACE(std::string(from.name) + " to " + to.name);

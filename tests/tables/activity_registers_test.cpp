@@ -49,8 +49,8 @@ class ActivityRegisters : public PlannedTablesTest {
     };
     InsertRowInto(*database->Factory(IDTABLEGLCHARTOFACCOUNTS, u"COMPANY"),
                   {{u"Number", Variant::Str(u"5000")}});
-    for (const auto& [fileBase, definition] : {std::pair{u"IDSKIDIM", u"SkiDim3Object"},
-                                               std::pair{u"IDQOVDIM", u"QovDim3Object"}}) {
+    for (const auto& [fileBase, definition] :
+         {std::pair{u"IDSKIDIM", u"SkiDim3Object"}, std::pair{u"IDQOVDIM", u"QovDim3Object"}}) {
       const sample::SampleTableDef file = ActivityRegisterFile(fileBase, definition);
       sample::CreateTableFile(installation.CompanyFolder(u"ALFA") + fileBase + u".DAT", file);
       sample::WriteTableTab(installation.TableDefinitionFolder(), file);
@@ -84,9 +84,17 @@ class ActivityRegisters : public PlannedTablesTest {
         {"another row moved onto the number", u"200", u"100", u"", {held}, u"Number"},
         {"no number", nullptr, u"  ", u"", {required}, u"Number"},
         {"an unknown account", nullptr, u"300", u"5999", {noAccount}, u"GLPayrollAccount"},
-        {"no number and an unknown account", nullptr, u"", u"5999", {required, noAccount},
+        {"no number and an unknown account",
+         nullptr,
+         u"",
+         u"5999",
+         {required, noAccount},
          u"Number"},
-        {"a held number and an unknown account", nullptr, u"200", u"5999", {held, noAccount},
+        {"a held number and an unknown account",
+         nullptr,
+         u"200",
+         u"5999",
+         {held, noAccount},
          u"Number"},
     };
     auto rows = Open<Register>();

@@ -223,7 +223,7 @@ TEST_F(APInvoiceEntryRules, WithoutTheCompanysRowOnlyTheCompanysSlipsLeaveTheirR
     const char16_t *reference, *bankLedger;
   } cases[] = {{u"IS", 1, u"5501012220", u"66"}, {u"IS", 2, u"Áður", u"26"},
                {u"IS", 3, u"5501012220", u"26"}, {u"IS", 4, u"5501012220", u"26"},
-               {u"GB", 1, u"Áður", u"0"},         {u"GB", 2, u"Áður", u"0"},
+               {u"GB", 1, u"Áður", u"0"},        {u"GB", 2, u"Áður", u"0"},
                {u"GB", 3, u"5501012220", u"0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(ToUtf8(c.country) + " " + std::to_string(c.slip));

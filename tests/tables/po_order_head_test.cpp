@@ -284,14 +284,14 @@ TEST_F(POHeadsWithQuality, TheQualityRowIsStoredUnderTheHeadAndTheVendorsRowsAre
 std::string StoredQuality(TvqDefaultDatabase& database, int32_t headId) {
   auto rows = database.Factory(IDTABLESOHEADMISC, u"COMPANY");
   rows->SetIndexNumber(1);
-  if (!rows->Findkey({Variant::Integer(IDTABLEPOHEAD), Variant::Integer(headId),
-                      Variant::Integer(1)})) {
+  if (!rows->Findkey(
+          {Variant::Integer(IDTABLEPOHEAD), Variant::Integer(headId), Variant::Integer(1)})) {
     return "";
   }
   std::string boxes;
-  for (const char16_t* name : {u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3",
-                               u"QualityCheckBox4", u"QualityCheckBox5", u"QualityCheckBox6",
-                               u"QualityCheckBoxMisc"}) {
+  for (const char16_t* name :
+       {u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3", u"QualityCheckBox4",
+        u"QualityCheckBox5", u"QualityCheckBox6", u"QualityCheckBoxMisc"}) {
     boxes += rows->vqFieldByName(name)->GetAsBoolean() ? '1' : '0';
   }
   return boxes + ":" + ToUtf8(rows->vqFieldByName(u"QualityCheckBoxMiscText")->GetAsString());

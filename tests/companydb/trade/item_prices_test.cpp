@@ -17,9 +17,9 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/record_definition.h"
-#include "tables/in/items_table.h"
 #include "records/values/generated/value_objects.h"
 #include "support/field_values.h"
+#include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
