@@ -34,7 +34,8 @@ class PurchaseOrderTest : public PlannedCompanyTest {
              u"INVATRAN", u"INBARCOD", u"ARCONTCT", u"APCONTCT", u"GETAX",    u"GEDIM1",
              u"GEDIM2",   u"GEDIM3",   u"INCPWH",   u"INSLCODE", u"INPLCODE", u"GEGROUPS",
              u"PJJOB",    u"INGROUPS", u"SOLINE",   u"SOHEAD",   u"CUSTHEAD", u"CUSTLINE",
-             u"CUSTCODE", u"CUSTMISC", u"GETAXCOD", u"INPRTRAN", u"DOFUNDS",  u"INUCLINK"}) {
+             u"CUSTCODE", u"CUSTMISC", u"GETAXCOD", u"INPRTRAN", u"DOFUNDS",  u"INUCLINK",
+             u"INJHEAD",  u"INJLINE"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
