@@ -124,20 +124,10 @@ void TTablePOHead::VendorChanged() {
 // not stored yet has no record id to own rows, and its post stores the fields under the new id.
 void TTablePOHead::CopyVendorQualityRows() {
   if (fQualityRows->State() != dsBrowse) fQualityRows->Cancel();
-  const bool confirm = VendorAsksQualityChecking();
-  const auto from = TTableSOMisc::QualityNoteFields(*fQualityRows->Obj());
-  for (int i = 0; i < kQualityCount; ++i) {
-    if (confirm) {
-      fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
-    } else if (i == kQualityCount - 1) {
-      fQuality[i]->SetAsString(String());
-    } else {
-      fQuality[i]->SetAsBoolean(false);
-    }
-    // A stored head's fields now mirror the rows its post copies: only later edits are its own.
-    if (State() != dsInsert) fQuality[i]->SetModified(false);
-  }
-  if (State() != dsInsert) fVendorQualityPending = true;
+  // A stored head's fields mirror the rows its post copies: only later edits are its own.
+  const bool stored = State() != dsInsert;
+  ShowQualityRow(VendorAsksQualityChecking(), stored);
+  if (stored) fVendorQualityPending = true;
 }
 
 // Leaves the quality table on the vendor's row when the answer is yes.

@@ -110,6 +110,9 @@ class TTablePOHead : public BaseHeadTable {
   void ShipToChanged();
   void CopyVendorQualityRows();
   bool VendorAsksQualityChecking();
+  // The quality fields from the quality table's current row, or cleared without one; asStored
+  // marks them unmodified.
+  void ShowQualityRow(bool found, bool asStored);
   void ReplaceQualityRowsByVendor();
   // post and delete (po_head_store.cpp)
   void StoreMemosAndQuality(const std::array<bool, kTextCount>& textChanged,

@@ -37,6 +37,15 @@ class POHeads : public PurchaseOrderTest {
 class POHeadsWithQuality : public POHeads {
  protected:
   POHeadsWithQuality() : POHeads(true) {}
+  // A vendor whose own quality row asks for heightened inspection; its record id.
+  int32_t CheckedVendor(const String& number) {
+    const int32_t vendorId = Vendor(number);
+    Plain(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLEAPVENDORS)},
+                              {u"HeadRecordId", Variant::Integer(vendorId)},
+                              {u"SequenceNumber", Variant::Integer(1)},
+                              {u"QualityCheckBox2", Variant::Boolean(true)}});
+    return vendorId;
+  }
 };
 
 TEST_F(POHeads, ANewOpenHeadTakesTheNextOrderNumberAndAPostedOneNone) {
@@ -243,11 +252,7 @@ TEST_F(POHeads, WithoutQualityControlTheQualityFieldsAreHiddenAndNoRowIsWritten)
 }
 
 TEST_F(POHeadsWithQuality, TheQualityRowIsStoredUnderTheHeadAndTheVendorsRowsAreCopied) {
-  const int32_t vendorId = Vendor(u"V3");
-  Plain(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLEAPVENDORS)},
-                            {u"HeadRecordId", Variant::Integer(vendorId)},
-                            {u"SequenceNumber", Variant::Integer(1)},
-                            {u"QualityCheckBox2", Variant::Boolean(true)}});
+  CheckedVendor(u"V3");
   auto heads = Open<TTablePOHead>();
   heads->Insert();
   EXPECT_FALSE(Hidden(*heads->QualityField(0)));
@@ -298,11 +303,7 @@ std::string StoredQuality(TvqDefaultDatabase& database, int32_t headId) {
 }
 
 TEST_F(POHeadsWithQuality, AVendorChangeReplacesTheQualityRowOnlyWithThePost) {
-  const int32_t checkedVendor = Vendor(u"V3");
-  Plain(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLEAPVENDORS)},
-                            {u"HeadRecordId", Variant::Integer(checkedVendor)},
-                            {u"SequenceNumber", Variant::Integer(1)},
-                            {u"QualityCheckBox2", Variant::Boolean(true)}});
+  CheckedVendor(u"V3");
   const std::string own = "0000001:Eigin";
   const std::string checked = "0100000:";
   const std::string checkedAndMisc = "0100001:";

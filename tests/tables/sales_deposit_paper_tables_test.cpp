@@ -66,13 +66,23 @@ class SalesMoney : public PlannedTablesTest {
     database->OnShowValidateErrorEvent = nullptr;
     return outcome;
   }
+  // A new deposit of customer 100 by salesperson S1 with payment mode 3 and a description, and
+  // the values given, validated and cancelled.
+  Outcome ValidatedDeposit(const TypedFieldValues& values) {
+    auto deposits = Open<TTableSODeposits>();
+    deposits->Insert();
+    Fill(*deposits, {{u"Customer", u"100"},
+                     {u"SalesPerson", u"S1"},
+                     {u"PaymentTypeId", u"3"},
+                     {u"Description", u"Innborgun"}});
+    Fill(*deposits, values);
+    const Outcome outcome = Validated(*deposits);
+    deposits->Cancel();
+    return outcome;
+  }
 };
 
 TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
-  const TypedFieldValues good = {{u"Customer", u"100"},
-                            {u"SalesPerson", u"S1"},
-                            {u"PaymentTypeId", u"3"},
-                            {u"Description", u"Innborgun"}};
   struct Case {
     const char* name;
     TypedFieldValues extra;
@@ -109,11 +119,7 @@ TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto deposits = Open<TTableSODeposits>();
-    deposits->Insert();
-    Fill(*deposits, good);
-    Fill(*deposits, c.extra);
-    const Outcome outcome = Validated(*deposits);
+    const Outcome outcome = ValidatedDeposit(c.extra);
     if (c.messages.empty()) {
       EXPECT_EQ(outcome.shown, u"");
     }
@@ -121,7 +127,6 @@ TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
       EXPECT_NE(outcome.shown.find(message), String::npos) << ToUtf8(outcome.shown);
     }
     EXPECT_EQ(outcome.focus, c.focus);
-    deposits->Cancel();
   }
 }
 
@@ -138,10 +143,6 @@ TEST_F(SalesMoney, ADepositsDimensionsMustExistAndBeOpenWhileTheyAreOn) {
   dimensionRow(IDTABLEGEDIMENSION2, u"Number", u"P2", u"True");
   dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F1", u"False");
   dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F2", u"True");
-  const TypedFieldValues good = {{u"Customer", u"100"},
-                                 {u"SalesPerson", u"S1"},
-                                 {u"PaymentTypeId", u"3"},
-                                 {u"Description", u"Innborgun"}};
   const struct {
     const char* name;
     bool on;
@@ -188,18 +189,13 @@ TEST_F(SalesMoney, ADepositsDimensionsMustExistAndBeOpenWhileTheyAreOn) {
     SCOPED_TRACE(c.name);
     for (const int32_t dimension : {2, 3, 4}) database->SetGeCtrlNumber(dimension, c.on ? 1 : 0);
     database->ClearStoreValue();
-    auto deposits = Open<TTableSODeposits>();
-    deposits->Insert();
-    Fill(*deposits, good);
-    Fill(*deposits, c.dimensions);
-    const Outcome outcome = Validated(*deposits);
+    const Outcome outcome = ValidatedDeposit(c.dimensions);
     if (c.message == nullptr) {
       EXPECT_EQ(outcome.shown, u"");
     } else {
       EXPECT_NE(outcome.shown.find(c.message), String::npos) << ToUtf8(outcome.shown);
       EXPECT_EQ(outcome.focus, c.focus);
     }
-    deposits->Cancel();
   }
 }
 
