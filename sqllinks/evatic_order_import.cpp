@@ -75,9 +75,13 @@ EvaticOrderImport::EvaticOrderImport(TEvaticDatabase& link, int32_t& soHeadsCrea
   fSoLines->ActiveMaster(fSoHeads.get(), true);
   fJournalHeads = OpenedTable<TTableInJournalHead>(fDb);
   fJournalLines = OpenedTable<TTableInJournalLine>(fDb);
+  fJournalLines->ActiveMaster(fJournalHeads.get(), true);
 }
 
-EvaticOrderImport::~EvaticOrderImport() { fSoLines->ActiveMaster(nullptr, true); }
+EvaticOrderImport::~EvaticOrderImport() {
+  fSoLines->ActiveMaster(nullptr, true);
+  fJournalLines->ActiveMaster(nullptr, true);
+}
 
 void EvaticOrderImport::RunPass(const String& status, const String& newStatus) {
   TEXTERNAL_ORDER_HEADING_Table& headings = fLink.EXTERNAL_ORDER_HEADING_Table();
@@ -214,11 +218,9 @@ void EvaticOrderImport::MakeJournal() {
 
 void EvaticOrderImport::AddJournalLine(const SqlResultSet& line, double orderNo) {
   if (!FindJournalOfPeriod()) MakeJournal();
-  const int32_t headId = fJournalHeads->vqFieldByName(u"RecordId")->GetAsInteger();
+  // Under the positioned journal, which numbers the line and counts it.
   TTableInJournalLine& lines = *fJournalLines;
   lines.Insert();
-  Set(lines, u"HeadId", Variant::Integer(headId));
-  Set(lines, u"SequenceNumber", Variant::Integer(NextJournalSequence(headId)));
   Set(lines, u"ItemCode", Variant::Str(TextOf(line, u"ARTICLE_NO")));
   Set(lines, u"Warehouse", Variant::Str(WarehouseOf(line)));
   Set(lines, u"JournalDate", Variant::UInt32(fDocumentDate));
@@ -227,11 +229,6 @@ void EvaticOrderImport::AddJournalLine(const SqlResultSet& line, double orderNo)
   Set(lines, u"TypeOfInTransaction", Variant::Integer(5));
   lines.Post();
   ++fJournalLinesCreated;
-}
-
-int32_t EvaticOrderImport::NextJournalSequence(int32_t headId) {
-  int32_t& last = fLastSequence[headId];
-  return ++last;
 }
 
 void EvaticOrderImport::MarkTakenOrders(SqlConnection& outside, const String& newStatus) {

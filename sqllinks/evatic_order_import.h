@@ -2,7 +2,6 @@
 // journal tables.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,7 +39,6 @@ class EvaticOrderImport {
   bool FindJournalOfPeriod();
   void MakeJournal();
   void AddJournalLine(const SqlResultSet& line, double orderNo);
-  int32_t NextJournalSequence(int32_t headId);
   void MarkTakenOrders(SqlConnection& outside, const String& newStatus);
 
   TEvaticDatabase& fLink;
@@ -52,7 +50,6 @@ class EvaticOrderImport {
   std::unique_ptr<TTableInJournalHead> fJournalHeads;
   std::unique_ptr<TTableInJournalLine> fJournalLines;
   std::vector<int32_t> fJournalIds;             // journals made during this call, in order
-  std::map<int32_t, int32_t> fLastSequence;     // last line number given per journal
   std::vector<double> fTakenOrders;             // orders of this pass taken over so far
   std::vector<String> fTextLines;
   uint32_t fDocumentDate = 0;

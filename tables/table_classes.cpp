@@ -185,6 +185,7 @@
 #include "tables/in/item_vendor_tables.h"
 #include "tables/or/member_fee_table.h"
 #include "tables/or/me_group_line_tables.h"
+#include "tables/pr/qov_dim3_table.h"
 #include "tables/pr/ski_dim3_table.h"
 
 // The tables of the company's small queries and of the computers' warehouses.
@@ -1013,6 +1014,7 @@ void RegisterTableClasses() {
       {u"_TTablePrRsk201", IDTABLEPRRSK201, &NewTable<TTablePrRsk201>},
       {u"_TTablePrVoidPaySlips", IDTABLEPRVOIDPAYSLIPS, &NewTable<TTablePrVoidPaySlips>},
       {u"_TTablePrProject", IDTABLEPRPROJECTS, &NewTable<TTablePrProject>},
+      {u"_TTableQOVDim3", IDITABLEQYXDIMENSION3, &NewTable<TTableQOVDim3>},
       {u"_TTablePrEmployeeExtraJob", IDTABLEPREMPLOYEEEXTRAJOB,
        &NewTable<TTablePrEmployeeExtraJob>},
       {u"_TTablePrJournalHead", IDTABLEPRJOURNALHEAD, &NewTable<TTablePrJournalHead>},

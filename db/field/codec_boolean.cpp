@@ -81,6 +81,9 @@ class BooleanCodecImpl : public FieldCodec {
     Store(b, value != 0);
   }
   void SetFloat(TvqField&, FieldBytes& b, double value) const override { Store(b, value != 0); }
+  void SetDateVariant(TvqField&, FieldBytes& b, double value) const override {
+    Store(b, value != 0);
+  }
   void SetString(TvqField&, FieldBytes& b, const String& value) const override {
     Store(b, BooleanOf(Variant::Str(value)));
   }

@@ -76,6 +76,10 @@ class DateCodecImpl : public PackedCodec {
     return Variant::Integer(static_cast<int32_t>(n));
   }
   void SetDate(TvqField&, FieldBytes& b, uint32_t value) const override { Store32(b, value); }
+  // A date code keeps no date of a time of day.
+  void SetDateVariant(TvqField&, FieldBytes& b, double value) const override {
+    Store32(b, DateRecOfDateVariant(value));
+  }
   void SetString(TvqField&, FieldBytes& b, const String& value) const override {
     String compact;
     for (char16_t c : value) {
@@ -189,6 +193,10 @@ class DateTimeCodecImpl : public FieldCodec {
 
 uint32_t DateRecOfDateVariant(double value) {
   return std::fabs(value) < 1 ? 0 : DateTimeToDateRec(value);
+}
+
+uint32_t PackedNumberOfDateVariant(double value) {
+  return std::fabs(value) < 1 ? TimeToTimeRec(value) : DateTimeToDateRec(value);
 }
 
 uint32_t DateRecOfVariant(const Variant& value) {

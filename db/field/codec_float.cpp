@@ -1,6 +1,7 @@
 // Floating codes: 1010 (single precision, 4 bytes) and 1011 (double precision, 8 bytes).
 #include <bit>
 
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -55,7 +56,11 @@ class FloatCodecImpl : public FieldCodec {
     Store(f, b, 0);
     return true;
   }
+  void SetDateVariant(TvqField& f, FieldBytes& b, double value) const override {
+    Store(f, b, PackedNumberOfDateVariant(value));
+  }
   void VariantToBuffer(const TvqField& f, FieldBytes& b, const Variant& value) const override {
+    if (value.Type() == varDate) return Store(f, b, PackedNumberOfDateVariant(value.AsDouble()));
     Store(f, b, value.AsDouble());
   }
 };

@@ -2,6 +2,7 @@
 // 8-bit), 1003 (signed 16-bit, unsigned 8-bit when one byte), 1004 (signed 32-bit), 1005 (signed
 // 64-bit), 1006 (unsigned 8-bit), 1007 (unsigned 16-bit), 1008 (unsigned 32-bit).
 #include "db/enum_values.h"
+#include "db/field/date_variants.h"
 #include "db/field/field_codec.h"
 #include "platform/numbers.h"
 
@@ -103,7 +104,11 @@ class IntegerCodecImpl : public FieldCodec {
     Store(f, b, 0);
     return true;
   }
+  void SetDateVariant(TvqField& f, FieldBytes& b, double value) const override {
+    Store(f, b, PackedNumberOfDateVariant(value));
+  }
   void VariantToBuffer(const TvqField& f, FieldBytes& b, const Variant& value) const override {
+    if (value.Type() == varDate) return Store(f, b, PackedNumberOfDateVariant(value.AsDouble()));
     Store(f, b, Wide(f) ? value.AsInt64() : value.AsInteger());
   }
 };

@@ -44,6 +44,9 @@ void FieldCodec::SetLargeInt(TvqField& f, FieldBytes&, int64_t) const {
 }
 void FieldCodec::SetFloat(TvqField& f, FieldBytes&, double) const { Refuse(f, u"Float"); }
 void FieldCodec::SetDateTime(TvqField& f, FieldBytes&, double) const { Refuse(f, u"Datetime"); }
+void FieldCodec::SetDateVariant(TvqField& f, FieldBytes& bytes, double value) const {
+  SetDateTime(f, bytes, value);
+}
 void FieldCodec::SetString(TvqField& f, FieldBytes&, const String&) const { Refuse(f, u"String"); }
 void FieldCodec::SetDate(TvqField& f, FieldBytes&, uint32_t) const { Refuse(f, u"Date"); }
 void FieldCodec::SetTime(TvqField& f, FieldBytes&, uint32_t) const { Refuse(f, u"Time"); }

@@ -38,6 +38,10 @@ class FieldCodec {
   virtual void SetTimeStamp(TvqField& field, FieldBytes& bytes, const TTimeStamp& value) const;
   // AsVariant := Empty or Null. False: the code leaves the value unchanged.
   virtual bool SetNullVariant(TvqField& field, FieldBytes& bytes) const;
+  // AsVariant := a date variant of a date-time other than 0: a date, time, date-and-time or
+  // time-stamp code stores what it holds of it, as AsDateTime does; the number codes store the
+  // packed number the variant stands for (see PackedNumberOfDateVariant), a boolean code true.
+  virtual void SetDateVariant(TvqField& field, FieldBytes& bytes, double value) const;
   // The raw transfer of a non-empty variant into the stored form.
   virtual void VariantToBuffer(const TvqField& field, FieldBytes& bytes, const Variant& value) const;
   // A boolean code: the value text is "Já" or "Nei" without a value list.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "db/field/date_variants.h"
 #include "db/field/field.h"
 #include "db/field/field_codec.h"
 #include "db/field/field_table.h"
@@ -145,6 +146,13 @@ int TvqField::Compare(const Variant& value) const {
     return Order<int64_t>(clamped, GetAsInteger());
   }
   if (value.Type() == varInt64) return Order<int64_t>(value.AsInt64(), GetAsLargeInt());
+  if (value.Type() == varDate) {
+    // A number field holds the packed number a date variant stands for, as writing stores it.
+    const FieldCodec& codec = CodecOf(InternalDataType());
+    if (&codec == &IntegerCodec() || &codec == &FloatCodec()) {
+      return Order<double>(PackedNumberOfDateVariant(value.AsDouble()), GetAsFloat());
+    }
+  }
   if (value.IsFloat() || value.Type() == varDate) return Order(value.AsDouble(), GetAsFloat());
   if (value.IsText()) {
     // In the form the field would store it: a number handed over padded in another width or

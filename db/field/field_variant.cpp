@@ -35,14 +35,10 @@ Variant TvqField::GetAsVariant() const {
 namespace {
 
 // A date variant of 0 holds no date: every code stores its empty value, a time stamp the empty
-// stamp (where a written 0 is a date of year 1). A date code keeps no date of a time of day.
+// stamp (where a written 0 is a date of year 1).
 bool WriteDateVariant(TvqField& f, const FieldCodec& codec, FieldBytes& bytes, double value) {
   if (value == 0) return f.DataType() == ftTimeStamp || codec.SetNullVariant(f, bytes);
-  if (f.DataType() == ftDate) {
-    codec.SetDate(f, bytes, DateRecOfDateVariant(value));
-  } else {
-    codec.SetDateTime(f, bytes, value);
-  }
+  codec.SetDateVariant(f, bytes, value);
   return true;
 }
 

@@ -42,8 +42,10 @@ void TvqTable::ApplyMasterRange() {
   const std::vector<TField*> master = fMasterLink->Fields();
   const int count = static_cast<int>(master.size());
   // The detail's index may have fewer fields than the link: the range restricts those it has.
+  // The count stays the link's; what reads it (the range terms, a copy of the range, an index
+  // change) takes no more fields than the range lists hold.
   const int restricted = std::min(count, fRangeStartList->Count());
-  if (fRangeStartActive && fRangeEndActive && fRangeActiveCount == restricted) {
+  if (fRangeStartActive && fRangeEndActive && fRangeActiveCount == count) {
     bool same = true;
     for (int i = 0; i < restricted && same; ++i) {
       const String text = master[i]->GetAsString();
@@ -67,7 +69,7 @@ void TvqTable::ApplyMasterRange() {
   PadRangeFields(count, count);
   DisableControls();
   try {
-    fRangeActiveCount = restricted;
+    fRangeActiveCount = count;
     ClearBuffers();
     ClearActiveRecordBuffers();
     DataEvent(deDataSetChange, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/field/date_variants.h"
 #include "db/table/table.h"
 #include "platform/exception.h"
 #include "platform/format.h"
@@ -32,6 +33,13 @@ int IndexOrRaise(const PublishedPropertyList& object, const char16_t* name) {
   const int index = object.PropertyIndex(name);
   if (index < 0) throw Exception(Format(u"Property %s does not exist", {String(name)}));
   return index;
+}
+
+// A whole-number property of a date or time holds its packed form, which a date or time field's
+// date variant stands for.
+Variant WholeNumberOf(const Variant& value) {
+  if (value.Type() != varDate) return value;
+  return Variant::Int64(PackedNumberOfDateVariant(value.AsDouble()));
 }
 
 }  // namespace
@@ -71,8 +79,12 @@ Variant TBaseValueObject::GetProperty(int index) const {
 void TBaseValueObject::SetProperty(int index, const Variant& value) {
   void* member = Member(index);
   switch (PropertyKindOf(index)) {
-    case PropertyKind::kInteger: As<int32_t>(member) = value.AsInteger(); return;
-    case PropertyKind::kInt64: As<int64_t>(member) = value.AsInt64(); return;
+    case PropertyKind::kInteger:
+      As<int32_t>(member) = WholeNumberOf(value).AsInteger();
+      return;
+    case PropertyKind::kInt64:
+      As<int64_t>(member) = WholeNumberOf(value).AsInt64();
+      return;
     case PropertyKind::kByte: As<uint8_t>(member) = static_cast<uint8_t>(value.AsInteger()); return;
     case PropertyKind::kFloat: As<double>(member) = value.AsDouble(); return;
     case PropertyKind::kSingle: As<float>(member) = static_cast<float>(value.AsDouble()); return;

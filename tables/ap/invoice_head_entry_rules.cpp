@@ -288,9 +288,18 @@ void TTableAPInvoiceHead::FillPaymentSlipFields() {
   APInvoiceHeadObject& row = *fObj;
   const APVendorObject& vendor = *GetVendorObj();
   const int32_t slip = WholeNumberOf(*row.TypeOfPaymentSlip());
-  const String companyId = company.CurrentGeCompanyObject().SSNumber()->GetAsString();
   const String vendorId = vendor.SSNumber()->GetAsString();
-  row.OCRPaymentReference()->SetAsString(slip == 1 || slip == 2 ? companyId : vendorId);
+  // Only the slips paid by the company's number read the company's row; without the row the
+  // reference stays as it is.
+  const auto setReference = [&](bool companys) {
+    if (!companys) {
+      row.OCRPaymentReference()->SetAsString(vendorId);
+    } else if (company.GeCompanyExists(company.Company(), false)) {
+      row.OCRPaymentReference()->SetAsString(
+          tables::GeCompTable(company).vqFieldByName(u"SSNumber")->GetAsString());
+    }
+  };
+  setReference(slip == 1 || slip == 2);
   if (company.SystemCountry() != _scIceland) return;
   if (slip == 1) {
     row.OCRBankAccType()->SetAsString(kBankLedgerOfSlip1);
@@ -299,7 +308,7 @@ void TTableAPInvoiceHead::FillPaymentSlipFields() {
     row.OCRBankAccount()->SetAsString(vendor.BankAccount()->GetAsString());
   }
   // Kept as the suite has it: in Iceland a type-1 slip ends with the vendor's number.
-  row.OCRPaymentReference()->SetAsString(slip == 2 ? companyId : vendorId);
+  setReference(slip == 2);
 }
 
 void TTableAPInvoiceHead::StampVoucherAndText(bool vendorChanged) {

@@ -24,7 +24,6 @@ constexpr LeastTableClass kClasses[] = {
     {u"_TTablePrLeaveHoursAdjustment", IDTABLEPRLEAVEHOURSADJUSTMENT, u"COMPANY", true, u"PrLeaveHoursAdjustmentObject", &NewTable<TTablePrLeaveHoursAdjustment>},
     {u"_TTablePrBatch", IDTABLEPRBATCH, u"COMPANY", true, u"PrBatchObject", &NewTable<TTablePrBatch>},
     {u"_TTablePrEmployeeDeductionCodes", IDTABLEPREMPLOYEEDEDUCTIONCODES, u"COMPANY", true, u"PrEmployeeDeductionCodesObject", &NewTable<TTablePrEmployeeDeductionCodes>},
-    {u"_TTableQOVDim3", IDITABLEQYXDIMENSION3, u"COMPANY", true, u"QovDim3Object", &NewTable<TTableQOVDim3>},
     {u"_TTableDoAppealFundLink", IDTABLEDOAPPEALFUNDLINKS, u"COMPANY", true, u"DOAppealFundObject", &NewTable<TTableDoAppealFundLink>},
     {u"_TTableDoGroup", IDTABLEDOGROUPS, u"COMPANY", true, u"DoGroupObject", &NewTable<TTableDoGroup>},
     {u"_TTableDoGiftType", IDTABLEDOGIFTTYPE, u"COMPANY", true, u"DoGiftTypeObject", &NewTable<TTableDoGiftType>},

@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/gl_records.h"
+#include "tables/gl/draw_payment_amount.h"
 #include "tables/gl/gl_codes.h"
 #include "tables/gl/journal_line_quiet_write.h"
 #include "tables/gl/journal_line_table.h"
@@ -170,7 +171,7 @@ void JournalLineChange::SubaccountEntered() {
     if (type == 10) {
       const String draw = company.ORLotteryNextLegalDraw(row.JournalDate()->GetAsDateTime(), false);
       Quiet(row.Reference(), Variant::Str(draw));
-      Quiet(in.AmountInput, Variant::Double(-company.ORLotteryFirstDrawAmount(draw, false)));
+      Quiet(in.AmountInput, Variant::Double(DrawPaymentAmount(company, draw)));
       ApplyAmountInputToCurAmount();
     } else if (!ticket.empty()) {
       double price = 0;
@@ -307,7 +308,7 @@ void JournalLineChange::ReferenceChanged() {
     bool paid = false;
     amount = company.ORLotteryTicketPrice(Text(row.SubAccount()), draw, paid);
   } else {
-    amount = -company.ORLotteryFirstDrawAmount(draw, false);
+    amount = DrawPaymentAmount(company, draw);
   }
   Quiet(in.AmountInput, Variant::Double(amount));
   ApplyAmountInputToCurAmount();

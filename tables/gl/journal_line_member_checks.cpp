@@ -4,6 +4,7 @@
 
 #include "companydb/generated/do_tables.h"
 #include "companydb/generated/or_tables.h"
+#include "tables/gl/draw_payment_amount.h"
 #include "tables/gl/journal_line_type_rules.h"
 
 namespace brennic::journal_line_rules {
@@ -98,8 +99,8 @@ constexpr Rule kDrawRules[] = {
 constexpr Rule kAmountRules[] = {
     {[](TypeContext& c) {
        if (!DrawPayment(c) || c.CurAmount() >= 0) return false;
-       const double firstDraw = c.company.ORLotteryFirstDrawAmount(Draw(c), true);
-       return std::fabs(c.CurAmount() + firstDraw) >= std::pow(10.0, -c.line.CurAmount()->Decimals);
+       const double expected = DrawPaymentAmount(c.company, Draw(c));
+       return std::fabs(c.CurAmount() - expected) >= std::pow(10.0, -c.line.CurAmount()->Decimals);
      },
      u"Upphæð útdráttar %s stemmir ekki.", 3054008, OnCurAmount, ArgD},
     {[](TypeContext& c) {

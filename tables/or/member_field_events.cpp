@@ -1,5 +1,6 @@
 #include "tables/or/member_field_events.h"
 
+#include "db/field/date_variants.h"
 #include "db/field/field.h"
 #include "foundation/icelandic_collation.h"
 #include "foundation/installation_secrets.h"
@@ -10,9 +11,20 @@
 namespace brennic {
 namespace {
 
+// An empty date field gives the date variant 0; a packed date handed over as a number is 0.
 bool NoDate(const Variant& value) {
   if (value.IsEmptyOrNull()) return true;
-  return (value.IsInteger() || value.IsFloat()) && value.AsDouble() == 0;
+  return (value.IsInteger() || value.IsFloat() || value.Type() == varDate) && value.AsDouble() == 0;
+}
+
+// Two date variants by their date-time; otherwise both as packed dates, so that a field's date
+// variant and a packed date handed over as a number sort by their day.
+int CompareDates(const Variant& first, const Variant& second) {
+  const bool bothDateVariants = first.Type() == varDate && second.Type() == varDate;
+  const double a = bothDateVariants ? first.AsDouble() : DateRecOfVariant(first);
+  const double b = bothDateVariants ? second.AsDouble() : DateRecOfVariant(second);
+  if (a == b) return 0;
+  return a < b ? -1 : 1;
 }
 
 }  // namespace
@@ -42,9 +54,7 @@ int CompareDateToValues(const Variant& first, const Variant& second) {
   const bool firstMissing = NoDate(first), secondMissing = NoDate(second);
   if (firstMissing && secondMissing) return 0;
   if (firstMissing || secondMissing) return firstMissing ? 1 : -1;
-  const double a = first.AsDouble(), b = second.AsDouble();
-  if (a == b) return 0;
-  return a < b ? -1 : 1;
+  return CompareDates(first, second);
 }
 
 }  // namespace brennic

@@ -119,34 +119,30 @@ void TTablePOHead::VendorChanged() {
   }
 }
 
-// Kept as the vendor rule has always done it: the stored rows of a stored head go at once,
-// outside the head's own post. A head not stored yet has no record id to own rows: the vendor's
-// row is taken into the quality fields instead, and its post stores them under the new id.
+// The quality fields show the new vendor's row at once. The stored rows change only with the
+// head's post (ReplaceQualityRowsByVendor), so a cancelled edit leaves the head's own row; a head
+// not stored yet has no record id to own rows, and its post stores the fields under the new id.
 void TTablePOHead::CopyVendorQualityRows() {
   if (fQualityRows->State() != dsBrowse) fQualityRows->Cancel();
+  // A stored head's fields mirror the rows its post copies: only later edits are its own.
+  const bool stored = State() != dsInsert;
+  ShowQualityRow(VendorAsksQualityChecking(), stored);
+  if (stored) fVendorQualityPending = true;
+}
+
+// Leaves the quality table on the vendor's row when the answer is yes.
+bool TTablePOHead::VendorAsksQualityChecking() {
   const int32_t vendorId = VendorObj()->RecordId()->GetAsInteger();
   const bool vendorFound = !fVendors->Obj()->Number()->GetAsString().empty();
-  const bool confirm =
-      vendorFound && fQualityRows->NeedsQualityCheckingConfirmation(IDTABLEAPVENDORS, vendorId);
-  if (State() == dsInsert) {
-    const auto from = TTableSOMisc::QualityNoteFields(*fQualityRows->Obj());
-    for (int i = 0; i < kQualityCount; ++i) {
-      if (confirm) {
-        fQuality[i]->SetAsVariant(from[i]->GetAsVariant());
-      } else if (i == kQualityCount - 1) {
-        fQuality[i]->SetAsString(String());
-      } else {
-        fQuality[i]->SetAsBoolean(false);
-      }
-    }
-    return;
-  }
+  return vendorFound && fQualityRows->NeedsQualityCheckingConfirmation(IDTABLEAPVENDORS, vendorId);
+}
+
+void TTablePOHead::ReplaceQualityRowsByVendor() {
   fQualityRows->DeleteTableSOMisc(*this);
-  if (confirm) {
-    fQualityRows->CopyTableSOMiscFromTo(IDTABLEAPVENDORS, vendorId, TableID(),
-                                        RecordId()->GetAsInteger(), true);
+  if (VendorAsksQualityChecking()) {
+    fQualityRows->CopyTableSOMiscFromTo(IDTABLEAPVENDORS, VendorObj()->RecordId()->GetAsInteger(),
+                                        TableID(), RecordId()->GetAsInteger(), true);
   }
-  RefreshSOMiscQualityFields();
 }
 
 void TTablePOHead::ExchangeFromCurrency() {

@@ -118,10 +118,18 @@ void TTablePOHead::InternalPost() {
     qualityChanged = qualityChanged || fQuality[i]->Modified();
     quality[i] = fQuality[i]->GetAsVariant();
   }
+  const bool replaceQuality = fVendorQualityPending && fQualityRows != nullptr;
   RunInTransaction(*Database(), [&] {
     BaseHeadTable::InternalPost();
+    if (replaceQuality) ReplaceQualityRowsByVendor();
     StoreMemosAndQuality(textChanged, texts, qualityChanged, quality);
   });
+  fVendorQualityPending = false;
+}
+
+void TTablePOHead::InternalCancel() {
+  fVendorQualityPending = false;
+  BaseHeadTable::InternalCancel();
 }
 
 void TTablePOHead::StoreMemosAndQuality(const std::array<bool, kTextCount>& textChanged,

@@ -247,6 +247,10 @@ void TTablePOHead::RefreshSOMiscQualityFields() {
   const bool found = fQualityRows->Findkey({Variant::Integer(TableID()),
                                             Variant::Integer(RecordId()->GetAsInteger()),
                                             Variant::Integer(1)});
+  ShowQualityRow(found, true);
+}
+
+void TTablePOHead::ShowQualityRow(bool found, bool asStored) {
   const auto from = TTableSOMisc::QualityNoteFields(*fQualityRows->Obj());
   for (int i = 0; i < kQualityCount; ++i) {
     if (found) {
@@ -256,7 +260,7 @@ void TTablePOHead::RefreshSOMiscQualityFields() {
     } else {
       fQuality[i]->SetAsBoolean(false);
     }
-    fQuality[i]->SetModified(false);
+    if (asStored) fQuality[i]->SetModified(false);
   }
 }
 

@@ -85,6 +85,7 @@ class TTablePOHead : public BaseHeadTable {
   void DoLookupFields() override;
   void DoAfterScroll() override;
   void InternalPost() override;
+  void InternalCancel() override;
   void InternalDelete() override;
   String ClassName() const override { return u"_TTablePOHead"; }
 
@@ -108,6 +109,11 @@ class TTablePOHead : public BaseHeadTable {
   void DelivererChanged();
   void ShipToChanged();
   void CopyVendorQualityRows();
+  bool VendorAsksQualityChecking();
+  // The quality fields from the quality table's current row, or cleared without one; asStored
+  // marks them unmodified.
+  void ShowQualityRow(bool found, bool asStored);
+  void ReplaceQualityRowsByVendor();
   // post and delete (po_head_store.cpp)
   void StoreMemosAndQuality(const std::array<bool, kTextCount>& textChanged,
                             const std::array<String, kTextCount>& texts, bool qualityChanged,
@@ -119,6 +125,9 @@ class TTablePOHead : public BaseHeadTable {
   TTableSOMisc* fQualityRows = nullptr;
   std::array<TvqField*, kTextCount> fTexts{};
   std::array<TvqField*, kQualityCount> fQuality{};
+  // A stored head's vendor changed while quality control is on: its post replaces the quality
+  // rows by the vendor's.
+  bool fVendorQualityPending = false;
 };
 
 class TTablePOPHead : public TTablePOHead {

@@ -4,8 +4,7 @@
 #include "companydb/generated/pr_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
-#include "foundation/text_helpers.h"
-#include "tables/validation_messages.h"
+#include "tables/pr/activity_register_rules.h"
 
 namespace brennic {
 
@@ -19,21 +18,12 @@ void TTableSKIDim3::DoCreateFields() {
 void TTableSKIDim3::Validate(StringList* warningMessage) {
   TBoundTable::Validate(warningMessage);
   TvqDefaultDatabase& company = DefaultDatabase(*this);
-  SkiDim3Object& row = *Obj();
-  TValidationMessages messages(*this);
-  const String number = RemoveChar(row.Number()->GetAsString(), u' ');
-  if (number.empty()) {
-    messages.Fail(u"Slá verður inn númer viðfangsefnis.", 3024113, row.Number());
-  } else if (company.SKIDim3Exists(number, false) &&
-             tables::SKIDim3Table(company).vqFieldByName(u"RecordId")->GetAsInteger() !=
-                 row.RecordId()->GetAsInteger()) {
-    messages.Fail(u"Þegar er til færsla með tilteknu númeri viðfangsefnis", 3045798, row.Number());
-  }
-  const String account = RemoveChar(row.GLPayrollAccount()->GetAsString(), u' ');
-  if (!account.empty() && !company.GLAccountExists(account, false)) {
-    messages.Fail(u"Bókhaldslykill er ekki til", 3045760, row.GLPayrollAccount());
-  }
-  messages.RaiseIfAny();
+  ValidateActivityRow(
+      *this, *Obj()->Number(), *Obj()->GLPayrollAccount(),
+      [&](const String& number) -> std::optional<int32_t> {
+        if (!company.SKIDim3Exists(number, false)) return std::nullopt;
+        return tables::SKIDim3Table(company).vqFieldByName(u"RecordId")->GetAsInteger();
+      });
 }
 
 }  // namespace brennic

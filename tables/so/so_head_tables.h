@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "records/base/base_head_table.h"
@@ -324,7 +325,8 @@ class TTableSoPostedHead : public TTableSoHead {
   // The transactions of every customer on an (Origin, SettledType) key, made when missing; false
   // when the engine refuses to make it.
   bool RangeOnOriginKey(TTableARTrans& trans);
-  // The admitted invoices into the map; their smallest and largest numbers.
+  // The invoices open now into fOpenInvoices, their settlement into the map; their smallest and
+  // largest numbers.
   std::pair<int32_t, int32_t> CollectOpenInvoices(TTableARTrans& trans);
   // "SettledType;ClaimStatus;SettleAmount" of the invoice's customer transaction, "0;0;0" without.
   String SettlementText();
@@ -333,6 +335,9 @@ class TTableSoPostedHead : public TTableSoHead {
   TTableARTrans* fSettlementTrans = nullptr;
   // Invoice number -> its settlement text; only grows.
   std::unordered_map<int32_t, String> fSettlements;
+  // The invoices the filter's last walk found open: what it shows. The map also holds invoices
+  // looked up for the columns, which may have been settled since.
+  std::unordered_set<int32_t> fOpenInvoices;
   bool fUseFilterSettledAndClaimstatus = false;
 };
 

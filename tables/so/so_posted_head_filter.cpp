@@ -61,6 +61,7 @@ bool TTableSoPostedHead::RangeOnOriginKey(TTableARTrans& trans) {
 
 std::pair<int32_t, int32_t> TTableSoPostedHead::CollectOpenInvoices(TTableARTrans& trans) {
   std::pair<int32_t, int32_t> bounds{INT32_MAX, 0};
+  fOpenInvoices.clear();
   const ARTransObject& row = *trans.Obj();
   // A navigation error ends the walk and reaches the caller: repeating the step would meet it
   // again, and a part of the walk would filter out open invoices.
@@ -75,6 +76,7 @@ std::pair<int32_t, int32_t> TTableSoPostedHead::CollectOpenInvoices(TTableARTran
       fSettlements[invoice] = row.SettledType()->GetAsString() + u";" +
                               row.ClaimStatus()->GetAsString() + u";" +
                               row.SettleAmount()->GetAsString();
+      fOpenInvoices.insert(invoice);
       bounds.first = std::min(bounds.first, invoice);
       bounds.second = std::max(bounds.second, invoice);
     } catch (const EDatabaseError&) {
@@ -120,7 +122,7 @@ void TTableSoPostedHead::FilterSettledAndClaimstatus(const String& customer) {
              {Variant::Integer(kInvoiceSalesType), Variant::Integer(largest)});
   }
   SetOnFilterRecord([this](DataSetCore&, bool& accept) {
-    accept = fSettlements.count(Obj()->InvoiceNumber()->GetAsInteger()) != 0;
+    accept = fOpenInvoices.count(Obj()->InvoiceNumber()->GetAsInteger()) != 0;
   });
   First();
 }

@@ -207,6 +207,121 @@ TEST_F(ResourceBookingRules, PostfixChecksCountersAndDelete) {
   }
 }
 
+// Each record rule but the single resource's, each on a row that passes the others, with the
+// messages in their order and the field the refusal goes to.
+TEST_F(ResourceBookingRules, EachRecordRuleRefusesItsOwnCaseOnItsField) {
+  const int32_t stored = Row(u"009", u"", 1, 0);
+  Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B2")}, {u"BookingType", I(3)}});
+  using Row = EMResourceBookingObject;
+  const struct {
+    const char* name;
+    std::function<void(TTableEMResourceBooking&, Row&)> change;
+    std::vector<String> messages;
+    const char16_t* focus;
+  } cases[] = {
+      {"a valid row", [](TTableEMResourceBooking&, Row&) {}, {}, u""},
+      {"no booking number",
+       [](TTableEMResourceBooking&, Row& r) { r.BookingNumber()->SetAsString(u""); },
+       {u"Það verður að fylla út bókunarnúmer"},
+       u"BookingNumber"},
+      {"an unknown booking",
+       [](TTableEMResourceBooking&, Row& r) { r.BookingNumber()->SetAsString(u"B9"); },
+       {u"Bókunarnúmer B9 er ekki til"},
+       u"BookingNumber"},
+      {"an event booking without a postfix",
+       [](TTableEMResourceBooking&, Row& r) { r.BookingNumberPostfix()->SetAsString(u""); },
+       {u"Það verður að fylla út bókunarnr."},
+       u"BookingNumberPostfix"},
+      {"a hotel booking without a postfix",
+       [](TTableEMResourceBooking&, Row& r) {
+         r.BookingNumber()->SetAsString(u"B2");
+         r.BookingNumberPostfix()->SetAsString(u"");
+       },
+       {},
+       u""},
+      {"a blank group",
+       [](TTableEMResourceBooking&, Row& r) { r.GroupId()->SetAsString(u"  "); },
+       {u"Skrá þarf forðaflokk."},
+       u"GroupId"},
+      {"an unknown group",
+       [](TTableEMResourceBooking&, Row& r) { r.GroupId()->SetAsString(u"EIN"); },
+       {u"Forðaflokkurinn EIN er ekki til."},
+       u"GroupId"},
+      {"the group of another owner",
+       [](TTableEMResourceBooking&, Row& r) { r.ResourceOwnerRecId()->SetAsInteger(0); },
+       {u"Forðaflokkurinn DBL er ekki til."},
+       u"GroupId"},
+      // Without the field rules, which would move a period's end after its start.
+      {"no start",
+       [](TTableEMResourceBooking& t, Row& r) {
+         t.AssignValueNoChangeEvent(r.DateFrom(), Variant::Date(0));
+       },
+       {u"Það verður að fylla út frá"},
+       u"DateFrom"},
+      {"no end, so before the start",
+       [](TTableEMResourceBooking& t, Row& r) {
+         t.AssignValueNoChangeEvent(r.DateTo(), Variant::Date(0));
+       },
+       {u"Það verður að fylla út til", u"Tímabil til má ekki vera á undan tímabili frá."},
+       u"DateTo"},
+      {"an end before the start",
+       [this](TTableEMResourceBooking& t, Row& r) {
+         t.AssignValueNoChangeEvent(r.DateTo(), Variant::Date(kFrom - 1.0 / 24));
+       },
+       {u"Tímabil til má ekki vera á undan tímabili frá."},
+       u"DateFrom"},
+      {"an end at the start",
+       [this](TTableEMResourceBooking& t, Row& r) {
+         t.AssignValueNoChangeEvent(r.DateTo(), Variant::Date(kFrom));
+       },
+       {},
+       u""},
+      {"invoiced through a row that is not there",
+       [](TTableEMResourceBooking&, Row& r) {
+         r.InvoicedResourceBookingRecId()->SetAsInteger(99999);
+       },
+       {u"Engin forðabókun til með auðkennið 99999"},
+       u"InvoicedResourceBookingRecId"},
+      {"invoiced through a stored row",
+       [stored](TTableEMResourceBooking&, Row& r) {
+         r.InvoicedResourceBookingRecId()->SetAsInteger(stored);
+       },
+       {},
+       u""},
+      {"a count below 0",
+       [](TTableEMResourceBooking&, Row& r) { r.NumberOfResourcesReserved()->SetAsInteger(-1); },
+       {u"Fjöldi má ekki vera minni en 0"},
+       u"NumberOfResourcesReserved"},
+      {"no booking number and no start",
+       [](TTableEMResourceBooking& t, Row& r) {
+         r.BookingNumber()->SetAsString(u"");
+         t.AssignValueNoChangeEvent(r.DateFrom(), Variant::Date(0));
+       },
+       {u"Það verður að fylla út bókunarnúmer", u"Það verður að fylla út frá"},
+       u"BookingNumber"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto table = Bookings();
+    table->Insert();
+    Row& row = *table->Obj();
+    row.BookingNumber()->SetAsString(u"B1");
+    row.BookingNumberPostfix()->SetAsString(u"001");
+    row.GroupId()->SetAsString(u"DBL");
+    row.ResourceOwnerRecId()->SetAsInteger(h1);
+    row.DateFrom()->SetAsDateTime(kFrom);
+    row.DateTo()->SetAsDateTime(kTo);
+    row.NumberOfResourcesReserved()->SetAsInteger(1);
+    c.change(*table, row);
+    const CollectedValidation collected = CollectValidation(*database, *table);
+    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
+    if (!c.messages.empty()) {
+      EXPECT_EQ(collected.focus, c.focus);
+    }
+    table->Cancel();
+  }
+}
+
 // The resource booking's own price rows go only when asked; its hotel-room bookings go always,
 // each taking its own price rows along.
 TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {

@@ -6,11 +6,13 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "db/field/field.h"
+#include "fake_field_table.h"
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
-#include "fake_field_table.h"
 #include "support/format_settings_guard.h"
 
 namespace brennic {
@@ -107,6 +109,64 @@ TEST_F(FieldDateVariants, AStoredNumberThatIsNoDateOrTimeIsCopiedAsItIs) {
     std::memcpy(table.record.data(), &c.bytes, static_cast<size_t>(c.size));
     target.SetAsVariant(source.GetAsVariant());
     EXPECT_EQ(target.ReadValueBytes(), source.ReadValueBytes());
+  }
+}
+
+// A date variant written into a number or boolean field, or compared with one, or handed to a
+// key of one, stands for the packed number its field held before it gave date variants: a time
+// of day its packed time, any other its packed date (a date-and-time keeps only its day).
+TEST_F(FieldDateVariants, ANumberFieldTakesThePackedNumberOfADateVariant) {
+  const double day = EncodeDate(2024, 3, 5);
+  const double time = EncodeTime(14, 7, 9, 123);
+  const uint32_t packedDay = DateTimeToDateRec(day);
+  const uint32_t packedTime = TimeToTimeRec(time);
+  const struct {
+    const char* name;
+    int32_t code;
+    int32_t size;
+    double value;
+    uint32_t packed;
+  } sources[] = {{"a date", 1022, 4, day, packedDay},
+                 {"a time", 1036, 4, time, packedTime},
+                 {"a date-and-time", 1040, 8, day + time, packedDay},
+                 {"a date-and-time of a time alone", 1040, 8, time, packedTime},
+                 {"a time stamp", 1026, 8, day + time, packedDay},
+                 {"an empty date", 1022, 4, 0, 0},
+                 {"an empty time", 1036, 4, 0, 0},
+                 {"an empty date-and-time", 1040, 8, 0, 0},
+                 {"an empty time stamp", 1026, 8, 0, 0}};
+  const struct {
+    const char* name;
+    int32_t code;
+    int32_t size;
+    bool boolean;
+  } targets[] = {{"integer", 1004, 4, false},        {"integer 1000", 1000, 4, false},
+                 {"64-bit integer", 1005, 8, false}, {"double", 1011, 8, false},
+                 {"boolean 8", 1023, 1, true},       {"boolean 32", 1034, 4, true}};
+  for (const auto& from : sources) {
+    for (const auto& to : targets) {
+      SCOPED_TRACE(std::string(from.name) + " to " + to.name);
+      FakeFieldTable table;
+      TvqField& source = table.AddDataField(u"From", from.code, from.size, 0);
+      TvqField& target = table.AddDataField(u"To", to.code, to.size, 8);
+      source.SetAsDateTime(from.value);
+      if (from.value == 0) source.SetAsString(u"");  // a time stamp's written 0 is a date
+      const Variant value = source.GetAsVariant();
+      target.SetAsInteger(7);  // a value the write must replace
+      target.SetAsVariant(value);
+      if (to.boolean) {
+        EXPECT_EQ(target.GetAsBoolean(), from.packed != 0);
+        continue;
+      }
+      EXPECT_EQ(target.GetAsLargeInt(), from.packed);
+      EXPECT_EQ(target.Compare(value), 0);
+      target.SetAsInteger(static_cast<int32_t>(from.packed) + 1);
+      EXPECT_LT(target.Compare(value), 0);
+      std::vector<uint8_t> key(static_cast<size_t>(to.size), 0xFF);
+      target.SetVariantToBuffer(value, key.data());
+      target.SetAsInteger(static_cast<int32_t>(from.packed));
+      EXPECT_EQ(key, target.ReadValueBytes());
+    }
   }
 }
 

@@ -116,13 +116,14 @@ TEST_F(TableMasterLink, TheDetailFollowsItsMasterThroughPostAndDelete) {
   EXPECT_FALSE(detail->RangeStartActive());
 }
 
-// The detail's index has one field for a link of two: the range restricts that one.
+// The detail's index has one field for a link of two: the range restricts that one, and the
+// count of restricted fields is still the link's.
 TEST_F(TableMasterLink, ADetailIndexShorterThanTheLinkRangesTheFieldsItHas) {
   detail->SetIndexNumber(0);
   detail->SetMasterFields(u"RecordId;Grp");
   detail->SetMasterSource(master.get());
   for (master->First(); !master->Eof(); master->Next()) {
-    EXPECT_EQ(detail->GetRangeActiveCount(), 1);
+    EXPECT_EQ(detail->GetRangeActiveCount(), 2);
     EXPECT_EQ(Walk(*detail), (std::vector<int32_t>{Id(*master)}));
   }
 }

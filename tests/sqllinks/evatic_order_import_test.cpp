@@ -1,13 +1,17 @@
 // The import of outside orders into a small company with two accounting periods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "platform/text.h"
 #include "records/base/scope_guards.h"
 #include "sqllinks/evatic_link_fixture.h"
 #include "sqllinks/outside_tables.h"
@@ -184,6 +188,34 @@ TEST_F(EvaticOrderImportTest, ImportsHeadingsWithLinesAndMarksOnlyThose) {
   // A warehouse the company does not have gives way to the default one.
   EXPECT_EQ(journalLinesOf.find(journalOfPeriod[u"2024"])->second,
             u"I0|-3|82|5|" + database->GetDefaultWareHouse());
+
+  // Each journal counts the lines the import gave it, each under a number of its own, and a line
+  // added later through the journal follows them.
+  std::map<int32_t, std::vector<int32_t>> sequencesOf;
+  for (journalLineRows->First(); !journalLineRows->Eof(); journalLineRows->Next()) {
+    sequencesOf[journalLineRows->vqFieldByName(u"HeadId")->GetAsInteger()].push_back(
+        journalLineRows->vqFieldByName(u"SequenceNumber")->GetAsInteger());
+  }
+  journals->SetIndexNumber(0);
+  for (const auto& [period, journalId] : journalOfPeriod) {
+    SCOPED_TRACE(ToUtf8(period));
+    ASSERT_TRUE(journals->Findkey({Variant::Integer(journalId)}));
+    EXPECT_EQ(journals->vqFieldByName(u"LineCounter")->GetAsInteger(), 2);
+    const std::vector<int32_t>& sequences = sequencesOf[journalId];
+    EXPECT_EQ(std::set<int32_t>(sequences.begin(), sequences.end()).size(), 2u);
+  }
+  const std::vector<int32_t>& imported = sequencesOf[journalOfPeriod[u"2024"]];
+  ASSERT_TRUE(journals->Findkey({Variant::Integer(journalOfPeriod[u"2024"])}));
+  journalLineRows->ActiveMaster(journals.get(), true);
+  journalLineRows->Insert();
+  journalLineRows->vqFieldByName(u"ItemCode")->SetAsString(u"I0");
+  journalLineRows->vqFieldByName(u"Qantity")->SetAsFloat(1);
+  journalLineRows->Post();
+  EXPECT_GT(journalLineRows->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
+            *std::max_element(imported.begin(), imported.end()));
+  journalLineRows->ActiveMaster(nullptr, true);
+  ASSERT_TRUE(journals->Findkey({Variant::Integer(journalOfPeriod[u"2024"])}));
+  EXPECT_EQ(journals->vqFieldByName(u"LineCounter")->GetAsInteger(), 3);
 }
 
 class FailingCommitLink : public TEvaticDatabase {

@@ -35,6 +35,20 @@ class APInvoiceEntryRules : public APInvoiceHeadsTest {
       EXPECT_EQ(Value(*heads.vqFieldByName(field)), value) << ToUtf8(field);
     }
   }
+  // A new head of vendor V1 whose reference stands at before: the slip type's reference and
+  // bank ledger in the country.
+  void CheckPaymentSlip(const char16_t* countryCode, int32_t slip, const char16_t* before,
+                        const char16_t* reference, const char16_t* bankLedger) {
+    SCOPED_TRACE(ToUtf8(countryCode) + " " + std::to_string(slip));
+    const test_support::ScopedCountry country(countryCode);
+    auto heads = OpenHeads();
+    heads->Insert();
+    heads->AssignValueNoChangeEvent(heads->Obj()->Vendor(), Variant::Str(Right12(u"V1")));
+    heads->AssignValueNoChangeEvent(heads->Obj()->OCRPaymentReference(), Variant::Str(before));
+    heads->Obj()->TypeOfPaymentSlip()->SetAsInteger(slip);
+    Check(*heads, {{u"OCRPaymentReference", reference}, {u"OCRBankAccType", bankLedger}});
+    heads->Cancel();
+  }
 
   test_support::PinnedClock clock;
 };
@@ -198,15 +212,26 @@ TEST_F(APInvoiceEntryRules, ThePaymentSlipsReferenceByCountry) {
   } cases[] = {{u"IS", 1, u"5501012220", u"66"}, {u"IS", 2, u"4404044400", u"26"},
                {u"IS", 3, u"5501012220", u"26"}, {u"GB", 1, u"4404044400", u"0"},
                {u"GB", 3, u"5501012220", u"0"}};
+  for (const auto& c : cases) CheckPaymentSlip(c.country, c.slip, u"", c.reference, c.bankLedger);
+}
+
+// Without the company's row the slips paid by the vendor's number still take the vendor's
+// values, and those paid by the company's number keep the reference they had.
+TEST_F(APInvoiceEntryRules, WithoutTheCompanysRowOnlyTheCompanysSlipsLeaveTheirReference) {
+  AddVendor(u"V1", {{u"BankAccGroup", S(u"26")}, {u"BankAccount", S(u"123456")}});
+  ASSERT_TRUE(database->GeCompanyExists(database->Company(), false));
+  tables::GeCompTable(*database).Delete();
+  ASSERT_FALSE(database->GeCompanyExists(database->Company(), false));
+  const struct {
+    const char16_t* country;
+    int32_t slip;
+    const char16_t *reference, *bankLedger;
+  } cases[] = {{u"IS", 1, u"5501012220", u"66"}, {u"IS", 2, u"Áður", u"26"},
+               {u"IS", 3, u"5501012220", u"26"}, {u"IS", 4, u"5501012220", u"26"},
+               {u"GB", 1, u"Áður", u"0"},        {u"GB", 2, u"Áður", u"0"},
+               {u"GB", 3, u"5501012220", u"0"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(ToUtf8(c.country) + " " + std::to_string(c.slip));
-    const test_support::ScopedCountry country(c.country);
-    auto heads = OpenHeads();
-    heads->Insert();
-    heads->AssignValueNoChangeEvent(heads->Obj()->Vendor(), Variant::Str(Right12(u"V1")));
-    heads->Obj()->TypeOfPaymentSlip()->SetAsInteger(c.slip);
-    Check(*heads, {{u"OCRPaymentReference", c.reference}, {u"OCRBankAccType", c.bankLedger}});
-    heads->Cancel();
+    CheckPaymentSlip(c.country, c.slip, u"Áður", c.reference, c.bankLedger);
   }
 }
 

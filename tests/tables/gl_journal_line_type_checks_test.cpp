@@ -6,6 +6,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "foundation/messages.h"
+#include "platform/datetime.h"
 #include "platform/text.h"
 #include "tables/gl_journal_line_validation_fixture.h"
 #include "tables/variant_short_forms.h"
@@ -271,6 +272,55 @@ TEST_F(GLJournalLineTypeChecks, ADrawPaymentWarnsOfATicketPaidOrReversedInTheDra
          {u"Reference", S(kDraw)},
          {u"CurAmount", D(c.curAmount)}});
     EXPECT_EQ(CheckJournalType().warnings, c.warnings);
+    lines->Cancel();
+  }
+}
+
+// A draw payment the line filled itself passes its amount check, whatever the draw's currency
+// amount; another amount is refused. Both draws' local and currency amounts differ, one draw
+// has no currency amount at all; each in a local and in a currency journal.
+TEST_F(GLJournalLineTypeChecks, AFilledDrawPaymentPassesItsAmountCheckAndAnotherAmountIsRefused) {
+  Add(IDTABLEORLOTTERYDRAW, {{u"LotteryDrawId", S(u"2024061")},
+                             {u"DrawDate", Variant::Date(EncodeDate(2024, 6, 15))},
+                             {u"RenewalAmount", D(1500)},
+                             {u"RenewalCurAmount", D(12)},
+                             {u"RenewalCurrencyCode", S(u"EUR")}});
+  Add(IDTABLEORLOTTERYDRAW, {{u"LotteryDrawId", S(u"2024081")},
+                             {u"DrawDate", Variant::Date(EncodeDate(2024, 8, 15))},
+                             {u"RenewalAmount", D(800)}});
+  AddThroughClass(IDTABLEORLOTTERYTICKETS, {{u"LotteryTicket", S(u"T1")}, {u"Member", S(u"C1")}});
+  const String refused2024061 = u"Upphæð útdráttar 2024061 stemmir ekki.";
+  const String refused2024081 = u"Upphæð útdráttar 2024081 stemmir ekki.";
+  const struct {
+    const char* name;
+    int32_t miscType;
+    uint32_t journalDate;
+    const char16_t* draw;
+    double filled;
+    double wrong;  // the currency amount where the draw has one
+    String refusal;
+  } cases[] = {
+      {"local journal, currency draw", 0, PackDateRec(2024, 6, 1), u"2024061", -1500, -12,
+       refused2024061},
+      {"currency journal, currency draw", 2, PackDateRec(2024, 6, 1), u"2024061", -1500, -12,
+       refused2024061},
+      {"local journal, local draw", 0, PackDateRec(2024, 8, 1), u"2024081", -800, -1,
+       refused2024081},
+      {"currency journal, local draw", 2, PackDateRec(2024, 8, 1), u"2024081", -800, -1,
+       refused2024081},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenHead(10, {{u"JournalMiscType", I(c.miscType)}});
+    Set({{u"JournalDate", Variant::UInt32(c.journalDate)}, {u"JournalType", I(10)}});
+    lines->NoFieldChangeEvent = false;
+    Set({{u"SubaccountInput", S(u"T1")}});
+    lines->NoFieldChangeEvent = true;
+    EXPECT_EQ(Field(u"Reference")->GetAsString(), c.draw);
+    EXPECT_DOUBLE_EQ(Field(u"CurAmount")->GetAsFloat(), c.filled);
+    EXPECT_EQ(CheckJournalType().refusals, Texts{});
+    Set({{u"CurAmount", D(c.wrong)}});
+    EXPECT_EQ(CheckJournalType().refusals, Texts{c.refusal});
     lines->Cancel();
   }
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
 #include "support/raised_message.h"
 #include "tables/grant_applications_fixture.h"

@@ -420,6 +420,7 @@ TEST_F(Members, DeleteTakesTheActionLogAndIsRefusedForAMemberWithTransactions) {
 }
 
 TEST(MemberFieldEvents, OpenEndDatesSortLastAndTheMembershipCompanyShowsItsName) {
+  const double may1 = EncodeDate(2024, 5, 1);
   const struct {
     Variant first, second;
     int expected;
@@ -429,7 +430,14 @@ TEST(MemberFieldEvents, OpenEndDatesSortLastAndTheMembershipCompanyShowsItsName)
                {Variant::Null(), Variant::UInt32(5), 1},
                {Variant::UInt32(0), Variant::UInt32(5), 1},
                {Variant::UInt32(5), Variant(), -1},
-               {Variant::Null(), Variant::Null(), 0}};
+               {Variant::Null(), Variant::Null(), 0},
+               // What date fields give: a date variant, 0 when empty.
+               {Variant::Date(0), Variant::Date(may1), 1},
+               {Variant::Date(may1), Variant::Date(0), -1},
+               {Variant::Date(may1), Variant::Date(may1 + 1), -1},
+               {Variant::Date(may1 + 1), Variant::Date(may1), 1},
+               {Variant::Date(may1), Variant::UInt32(DateTimeToDateRec(may1)), 0},
+               {Variant::UInt32(DateTimeToDateRec(may1 + 1)), Variant::Date(may1), 1}};
   for (const auto& sort : sorts) {
     EXPECT_EQ(CompareDateToValues(sort.first, sort.second), sort.expected)
         << ToUtf8(sort.first.AsString()) << " " << ToUtf8(sort.second.AsString());

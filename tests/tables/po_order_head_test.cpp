@@ -3,9 +3,12 @@
 // quality rows and lines, over real files.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "db/field/field.h"
 #include "db/field/fixed_filler.h"
 #include "platform/string_functions.h"
+#include "platform/text.h"
 #include "records/definitions/generated/ap_records.h"
 #include "support/raised_message.h"
 #include "tables/purchase_order_fixture.h"
@@ -34,6 +37,15 @@ class POHeads : public PurchaseOrderTest {
 class POHeadsWithQuality : public POHeads {
  protected:
   POHeadsWithQuality() : POHeads(true) {}
+  // A vendor whose own quality row asks for heightened inspection; its record id.
+  int32_t CheckedVendor(const String& number) {
+    const int32_t vendorId = Vendor(number);
+    Plain(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLEAPVENDORS)},
+                              {u"HeadRecordId", Variant::Integer(vendorId)},
+                              {u"SequenceNumber", Variant::Integer(1)},
+                              {u"QualityCheckBox2", Variant::Boolean(true)}});
+    return vendorId;
+  }
 };
 
 TEST_F(POHeads, ANewOpenHeadTakesTheNextOrderNumberAndAPostedOneNone) {
@@ -240,11 +252,7 @@ TEST_F(POHeads, WithoutQualityControlTheQualityFieldsAreHiddenAndNoRowIsWritten)
 }
 
 TEST_F(POHeadsWithQuality, TheQualityRowIsStoredUnderTheHeadAndTheVendorsRowsAreCopied) {
-  const int32_t vendorId = Vendor(u"V3");
-  Plain(IDTABLESOHEADMISC, {{u"TableId", Variant::Integer(IDTABLEAPVENDORS)},
-                            {u"HeadRecordId", Variant::Integer(vendorId)},
-                            {u"SequenceNumber", Variant::Integer(1)},
-                            {u"QualityCheckBox2", Variant::Boolean(true)}});
+  CheckedVendor(u"V3");
   auto heads = Open<TTablePOHead>();
   heads->Insert();
   EXPECT_FALSE(Hidden(*heads->QualityField(0)));
@@ -263,17 +271,99 @@ TEST_F(POHeadsWithQuality, TheQualityRowIsStoredUnderTheHeadAndTheVendorsRowsAre
                              Variant::Integer(1)}));
   EXPECT_TRUE(rows->vqFieldByName(u"QualityCheckBoxMisc")->GetAsBoolean());
   EXPECT_EQ(rows->vqFieldByName(u"QualityCheckBoxMiscText")->GetAsString(), u"Skoða");
-  // A stored head that changes to a vendor without quality rows loses its own at once.
+  // Changed to a vendor without quality rows and back: the stored row waits for the post.
   heads->Edit();
   heads->Obj()->Vendor()->SetAsString(u"V1");
   EXPECT_FALSE(heads->QualityField(1)->GetAsBoolean());
-  EXPECT_EQ(Rows(IDTABLESOHEADMISC), 1);
+  EXPECT_EQ(Rows(IDTABLESOHEADMISC), 2);
   heads->Obj()->Vendor()->SetAsString(u"V3");
   EXPECT_TRUE(heads->QualityField(1)->GetAsBoolean());
   heads->Post();
   EXPECT_EQ(Rows(IDTABLESOHEADMISC), 2);
   heads->Delete();
   EXPECT_EQ(Rows(IDTABLESOHEADMISC), 1);  // the vendor's own
+}
+
+// The stored quality row of a head as its seven boxes and its text ("0100001:Eigin"), or empty
+// when the head has no row.
+std::string StoredQuality(TvqDefaultDatabase& database, int32_t headId) {
+  auto rows = database.Factory(IDTABLESOHEADMISC, u"COMPANY");
+  rows->SetIndexNumber(1);
+  if (!rows->Findkey(
+          {Variant::Integer(IDTABLEPOHEAD), Variant::Integer(headId), Variant::Integer(1)})) {
+    return "";
+  }
+  std::string boxes;
+  for (const char16_t* name :
+       {u"QualityCheckBox1", u"QualityCheckBox2", u"QualityCheckBox3", u"QualityCheckBox4",
+        u"QualityCheckBox5", u"QualityCheckBox6", u"QualityCheckBoxMisc"}) {
+    boxes += rows->vqFieldByName(name)->GetAsBoolean() ? '1' : '0';
+  }
+  return boxes + ":" + ToUtf8(rows->vqFieldByName(u"QualityCheckBoxMiscText")->GetAsString());
+}
+
+TEST_F(POHeadsWithQuality, AVendorChangeReplacesTheQualityRowOnlyWithThePost) {
+  CheckedVendor(u"V3");
+  const std::string own = "0000001:Eigin";
+  const std::string checked = "0100000:";
+  const std::string checkedAndMisc = "0100001:";
+  const std::string none;
+  const struct {
+    const char* name;
+    bool stored;
+    const char16_t* from;  // the stored head's vendor, with its own row
+    const char16_t* to;
+    bool miscAfter;  // the user ticks Miscellaneous after the vendor change
+    bool post;
+    std::string after;
+  } cases[] = {
+      {"stored, to a checked vendor, posted", true, u"V1", u"V3", false, true, checked},
+      {"stored, to a checked vendor, cancelled", true, u"V1", u"V3", false, false, own},
+      {"stored, to a checked vendor and ticked, posted", true, u"V1", u"V3", true, true,
+       checkedAndMisc},
+      {"stored, to an unchecked vendor, posted", true, u"V3", u"V1", false, true, none},
+      {"stored, to an unchecked vendor, cancelled", true, u"V3", u"V1", false, false, own},
+      {"new, to a checked vendor, posted", false, u"", u"V3", false, true, checked},
+      {"new, to a checked vendor, cancelled", false, u"", u"V3", false, false, none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto heads = Open<TTablePOHead>();
+    int32_t headId = 0;
+    if (c.stored) {
+      heads->Insert();
+      heads->Obj()->Vendor()->SetAsString(c.from);
+      heads->QualityField(1)->SetAsBoolean(false);
+      heads->QualityField(6)->SetAsBoolean(true);
+      heads->QualityField(7)->SetAsString(u"Eigin");
+      heads->Post();
+      headId = heads->RecordId()->GetAsInteger();
+      ASSERT_EQ(StoredQuality(*database, headId), own);
+      heads->Edit();
+    } else {
+      heads->Insert();
+    }
+    heads->Obj()->Vendor()->SetAsString(c.to);
+    EXPECT_EQ(heads->QualityField(1)->GetAsBoolean(), c.to == String(u"V3"));
+    if (c.stored) {
+      EXPECT_EQ(StoredQuality(*database, headId), own);  // nothing stored yet
+    }
+    if (c.miscAfter) heads->QualityField(6)->SetAsBoolean(true);
+    if (c.post) {
+      heads->Post();
+      headId = heads->RecordId()->GetAsInteger();
+    } else {
+      heads->Cancel();
+    }
+    EXPECT_EQ(StoredQuality(*database, headId), c.after);
+    // A later edit of the stored head, without a vendor change, keeps the row as it is.
+    if (headId != 0) {
+      heads->Edit();
+      heads->Obj()->VPhone()->SetAsString(u"5551234");
+      heads->Post();
+      EXPECT_EQ(StoredQuality(*database, headId), c.after);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "db/field/field.h"
 #include "platform/exception.h"
 #include "platform/string_list.h"
+#include "support/collected_validation.h"
 #include "support/raised_message.h"
+#include "tables/po/purchasing_keys.h"
 #include "tables/purchase_order_fixture.h"
 #include "vocabulary/enumerations/enumerated_types.h"
 
@@ -93,6 +96,110 @@ TEST_F(POLineStore, ValidationStopsTheItemChecksAtTheFirstButRunsTheOthers) {
   lines->Obj()->PUnitQuantity()->SetAsFloat(11);
   EXPECT_EQ(Messages(), std::vector<String>{});
   lines->Cancel();
+}
+
+// The checks after the item's own: the vendor link, the discount, the unit link, the reason code
+// and the three dimensions, each refusing its own case and passing the allowed one.
+TEST_F(POLineStore, TheVendorDiscountUnitReasonAndDimensionChecksEachRefuseTheirCase) {
+  for (const int32_t dimension : {2, 3, 4}) database->SetGeCtrlNumber(dimension, 1);
+  database->SetGeCtrlNumber(25738, 1);  // item unit codes
+  database->ClearStoreValue();
+  const auto dimensionRow = [&](int32_t tableId, const char16_t* key, const char16_t* code,
+                                bool closed) {
+    Plain(tableId, {{key, Variant::Str(code)}, {u"Closed", Variant::Boolean(closed)}});
+  };
+  dimensionRow(IDTABLEGEDIMENSION1, u"Number", u"D1", false);
+  dimensionRow(IDTABLEGEDIMENSION1, u"Number", u"D2", true);
+  dimensionRow(IDTABLEGEDIMENSION2, u"Number", u"P1", false);
+  dimensionRow(IDTABLEGEDIMENSION2, u"Number", u"P2", true);
+  dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F1", false);
+  dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F2", true);
+  Plain(IDTABLEGEGROUPS,
+        {{u"GroupType", Variant::Integer(po::kReasonCodeGroups)}, {u"Group", Variant::Str(u"R1")}});
+  Plain(IDTABLEGEGROUPS, {{u"GroupType", Variant::Integer(po::kReasonCodeGroups + 1)},
+                          {u"Group", Variant::Str(u"R2")}});
+  Plain(IDTABLEINITEMUNITCODELINK,
+        {{u"ItemCode", Variant::Str(u"B")}, {u"UnitCode", Variant::Str(u"KS")}});
+  {
+    // Through the class, which stores the vendor number as the lookups seek it.
+    std::unique_ptr<TvqTable> links =
+        database->Factory(FindTableClassById(IDTABLEINITEMVENDOR)->create);
+    InsertRowInto(*links, {{u"ItemCode", Variant::Str(u"B")},
+                           {u"Vendor", Variant::Str(u"V1")},
+                           {u"VendorItemCode", Variant::Str(u"VB")}});
+  }
+  const struct {
+    const char* name;
+    bool vendorLinkNeeded;
+    const char16_t* field;
+    Variant value;
+    std::vector<String> expected;
+    const char16_t* focus;
+  } cases[] = {
+      {"a vendor's own code", true, u"VendorItemCode", Variant::Str(u"VB"), {}, u""},
+      {"another vendor code",
+       true,
+       u"VendorItemCode",
+       Variant::Str(u"VX"),
+       {u"3018319"},
+       u"VendorItemCode"},
+      {"no vendor code", true, u"VendorItemCode", Variant::Str(u""), {u"3018319"}, u"ItemCode"},
+      {"no vendor code where no link is needed",
+       false,
+       u"VendorItemCode",
+       Variant::Str(u""),
+       {},
+       u""},
+      {"a discount of 0", false, u"VendorDiscount", Variant::Double(0), {}, u""},
+      {"a discount of 100", false, u"VendorDiscount", Variant::Double(100), {}, u""},
+      {"a discount below 0",
+       false,
+       u"VendorDiscount",
+       Variant::Double(-1),
+       {u"3018321"},
+       u"VendorDiscount"},
+      {"a discount above 100",
+       false,
+       u"VendorDiscount",
+       Variant::Double(100.5),
+       {u"3018321"},
+       u"VendorDiscount"},
+      {"a linked unit", false, u"UnitCode", Variant::Str(u"KS"), {}, u""},
+      {"a unit without a link", false, u"UnitCode", Variant::Str(u"XX"), {u"3030595"}, u"UnitCode"},
+      {"a reason code", false, u"ReasonCode", Variant::Str(u"R1"), {}, u""},
+      {"a group of another kind",
+       false,
+       u"ReasonCode",
+       Variant::Str(u"R2"),
+       {u"3026843"},
+       u"ReasonCode"},
+      {"no such reason", false, u"ReasonCode", Variant::Str(u"R9"), {u"3026843"}, u"ReasonCode"},
+      {"an open department", false, u"Dim1", Variant::Str(u"D1"), {}, u""},
+      {"a closed department", false, u"Dim1", Variant::Str(u"D2"), {u"3000996"}, u"Dim1"},
+      {"no such department", false, u"Dim1", Variant::Str(u"D9"), {u"3000873"}, u"Dim1"},
+      {"an open project", false, u"Dim2", Variant::Str(u"P1"), {}, u""},
+      {"a closed project", false, u"Dim2", Variant::Str(u"P2"), {u"3000997"}, u"Dim2"},
+      {"no such project", false, u"Dim2", Variant::Str(u"P9"), {u"3000995"}, u"Dim2"},
+      {"an open activity", false, u"Dim3", Variant::Str(u"F1"), {}, u""},
+      {"a closed activity", false, u"Dim3", Variant::Str(u"F2"), {u"3031573"}, u"Dim3"},
+      {"no such activity", false, u"Dim3", Variant::Str(u"F9"), {u"3031572"}, u"Dim3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    database->SetGeCtrlNumber(17426, c.vendorLinkNeeded ? 0 : 1);
+    database->ClearStoreValue();
+    lines->Insert();
+    lines->Obj()->ItemCode()->SetAsString(u"B");
+    lines->Obj()->Warehouse()->SetAsString(u"W1");
+    lines->Obj()->Quantity()->SetAsFloat(5);
+    lines->Obj()->PUnitQuantity()->SetAsFloat(5);
+    lines->AssignValueNoChangeEvent(lines->vqFieldByName(c.field), c.value);
+    EXPECT_EQ(Messages(), c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(CollectValidation(*database, *lines).focus, c.focus);
+    }
+    lines->Cancel();
+  }
 }
 
 // The on-order quantity of every stock row equals the sum of the open lines on order there,

@@ -4,6 +4,8 @@
 
 #include "db/field/field.h"
 #include "db/table_lookup_manager.h"
+#include "foundation/packed_dates.h"
+#include "platform/datetime.h"
 #include "records/base_tables/bind_record_object.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/generated/so_records.h"
@@ -180,6 +182,43 @@ TEST_F(POLines, ACustomsLineTakesTheItemsOriginCountryOrElseTheCustomsHeadsCount
     lines->Cancel();
   }
   customsHeads->Cancel();
+  heads->ActiveDetail(nullptr);
+}
+
+// The inventory journal line takes its date from the journal head's creation stamp: the day of
+// the stamp, and no date from an empty stamp.
+TEST_F(POLines, AnInventoryJournalLineTakesTheDayOfItsHeadsCreationStamp) {
+  auto heads = NewHead(u"V1");
+  auto lines = Open<TTablePOLine>();
+  heads->ActiveDetail(lines.get());
+  InJournalHeadObject journalHead;
+  journalHead.CreateFields(database.get());
+  InJournalLineObject journalLine;
+  journalLine.CreateFields(database.get());
+  const struct {
+    const char* name;
+    TDateTime created;
+    uint32_t date;
+  } cases[] = {
+      {"a stamp of an afternoon", EncodeDate(2024, 3, 5) + EncodeTime(14, 30, 0, 0),
+       PackDateRec(2024, 3, 5)},
+      {"no stamp", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.created == 0) {
+      journalHead.CreatedDate()->SetAsString(u"");
+    } else {
+      journalHead.CreatedDate()->SetAsDateTime(c.created);
+    }
+    journalLine.JournalDate()->SetAsDate(PackDateRec(1999, 9, 9));
+    lines->Insert();
+    lines->Obj()->Warehouse()->SetAsString(u"W1");
+    lines->Obj()->ItemCode()->SetAsString(u"A");
+    lines->AssignTo(journalLine, journalHead);
+    EXPECT_EQ(journalLine.JournalDate()->GetAsDate(), c.date);
+    lines->Cancel();
+  }
   heads->ActiveDetail(nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
+#include "foundation/packed_dates.h"
 #include "records/definitions/generated/pj_records.h"
 #include "tables/pj/project_transaction_tables.h"
 #include "tables/project_journal_line_fixture.h"
@@ -87,6 +88,32 @@ TEST_F(JournalLineTransactions, EachTypeOfATimeLineTakesItsOwnQuantity) {
     EXPECT_DOUBLE_EQ(Value(pjt().DiscountPercent()), 0);
     EXPECT_FALSE(pjt().HasBeenBilled()->GetAsBoolean());
     pjt().CurAmount()->SetAsFloat(999);
+  }
+}
+
+// The transaction keeps the break as the number of its packed time (its field is a number), the
+// start and end as times.
+TEST_F(JournalLineTransactions, TheWorkingTimesGoOverAsTheLineHoldsThem) {
+  OpenJournal(0);
+  PjJournalLineObject& line = NewLine();
+  line.EmployeeNumber()->SetAsString(u"E1");
+  line.ItemNumber()->SetAsString(u"TIMI");
+  const uint32_t eight = PackTimeRec(8, 0, 0, 0), four = PackTimeRec(16, 30, 0, 0),
+                 half = PackTimeRec(0, 30, 0, 0);
+  const struct {
+    const char* name;
+    uint32_t from, to, subtract;
+  } cases[] = {{"all set", eight, four, half}, {"no break", eight, four, 0}, {"none", 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    line.FromTime()->SetAsTime(c.from);
+    line.ToTime()->SetAsTime(c.to);
+    line.SubtractTime()->SetAsTime(c.subtract);
+    pjt().SubtractTime()->SetAsFloat(7);
+    lines->AssignTo(pjt(), 0, 0);
+    EXPECT_EQ(pjt().FromTime()->GetAsTime(), c.from);
+    EXPECT_EQ(pjt().ToTime()->GetAsTime(), c.to);
+    EXPECT_DOUBLE_EQ(Value(pjt().SubtractTime()), c.subtract);
   }
 }
 

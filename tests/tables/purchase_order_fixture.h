@@ -25,16 +25,17 @@ inline constexpr int32_t kCtrlQualityControl = 25765;  // "INQUALITYCONTROL"
 class PurchaseOrderTest : public PlannedCompanyTest {
  protected:
   PurchaseOrderTest()
-      : PlannedCompanyTest({u"POHEAD",   u"POPHEAD",  u"POLINE",   u"POPLINE",  u"APVEND",
-                           u"GEPPERSN", u"SOHMISC",  u"GEMEMO",   u"GENUMBER", u"GECTRLN",
-                           u"GECTRLS",  u"GECTRLU",  u"USERS",    u"CURHEADS", u"CURLINES",
-                           u"GECURHE",  u"GECURLI",  u"ARDLVRER", u"ARCUST",   u"ARPTERM",
-                           u"GEFILELI", u"GEFILEDA", u"GEFILEPA", u"GEMD5HAS", u"GEDEFREC",
-                           u"INITEMS",  u"INITMWH",  u"INWHOUSE", u"INITMVND", u"GELINKS",
-                           u"INVATRAN", u"INBARCOD", u"ARCONTCT", u"APCONTCT", u"GETAX",
-                           u"GEDIM1",   u"GEDIM2",   u"GEDIM3",   u"INCPWH",   u"INSLCODE",
-                           u"INPLCODE", u"GEGROUPS", u"PJJOB",    u"INGROUPS", u"SOLINE",   u"SOHEAD",   u"CUSTHEAD", u"CUSTLINE", u"CUSTCODE", u"CUSTMISC",
-                           u"GETAXCOD", u"INPRTRAN"}) {
+      : PlannedCompanyTest(
+            {u"POHEAD",   u"POPHEAD",  u"POLINE",   u"POPLINE",  u"APVEND",   u"GEPPERSN",
+             u"SOHMISC",  u"GEMEMO",   u"GENUMBER", u"GECTRLN",  u"GECTRLS",  u"GECTRLU",
+             u"USERS",    u"CURHEADS", u"CURLINES", u"GECURHE",  u"GECURLI",  u"ARDLVRER",
+             u"ARCUST",   u"ARPTERM",  u"GEFILELI", u"GEFILEDA", u"GEFILEPA", u"GEMD5HAS",
+             u"GEDEFREC", u"INITEMS",  u"INITMWH",  u"INWHOUSE", u"INITMVND", u"GELINKS",
+             u"INVATRAN", u"INBARCOD", u"ARCONTCT", u"APCONTCT", u"GETAX",    u"GEDIM1",
+             u"GEDIM2",   u"GEDIM3",   u"INCPWH",   u"INSLCODE", u"INPLCODE", u"GEGROUPS",
+             u"PJJOB",    u"INGROUPS", u"SOLINE",   u"SOHEAD",   u"CUSTHEAD", u"CUSTLINE",
+             u"CUSTCODE", u"CUSTMISC", u"GETAXCOD", u"INPRTRAN", u"DOFUNDS",  u"INUCLINK",
+             u"INJHEAD",  u"INJLINE"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };

@@ -28,8 +28,9 @@ class SalesMoney : public PlannedTablesTest {
  protected:
   SalesMoney()
       : PlannedTablesTest({u"SODEPOS", u"SOPAPERS", u"SOREGSTR", u"SORUPM", u"ARCUST", u"GESPERSN",
-                           u"INITEMS", u"GEDIM1", u"GECTRLN", u"GECTRLS", u"GEDEFREC", u"GEEMPL",
-                           u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI", u"USERS"}) {
+                           u"INITEMS", u"GEDIM1", u"GEDIM2", u"DOFUNDS", u"GECTRLN", u"GECTRLS",
+                           u"GEDEFREC", u"GEEMPL", u"CURHEADS", u"CURLINES", u"GECURHE", u"GECURLI",
+                           u"USERS"}) {
     AddClassRow(IDTABLEARCUSTOMERS,
                 {{u"Number", Variant::Str(u"100")}, {u"Name", Variant::Str(u"Jón")}});
     AddRaw(IDTABLEGESALESPERSONS, {{u"Number", u"S1"}, {u"NameOnSalesOrders", u"Sigga"}});
@@ -65,13 +66,23 @@ class SalesMoney : public PlannedTablesTest {
     database->OnShowValidateErrorEvent = nullptr;
     return outcome;
   }
+  // A new deposit of customer 100 by salesperson S1 with payment mode 3 and a description, and
+  // the values given, validated and cancelled.
+  Outcome ValidatedDeposit(const TypedFieldValues& values) {
+    auto deposits = Open<TTableSODeposits>();
+    deposits->Insert();
+    Fill(*deposits, {{u"Customer", u"100"},
+                     {u"SalesPerson", u"S1"},
+                     {u"PaymentTypeId", u"3"},
+                     {u"Description", u"Innborgun"}});
+    Fill(*deposits, values);
+    const Outcome outcome = Validated(*deposits);
+    deposits->Cancel();
+    return outcome;
+  }
 };
 
 TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
-  const TypedFieldValues good = {{u"Customer", u"100"},
-                            {u"SalesPerson", u"S1"},
-                            {u"PaymentTypeId", u"3"},
-                            {u"Description", u"Innborgun"}};
   struct Case {
     const char* name;
     TypedFieldValues extra;
@@ -108,11 +119,7 @@ TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto deposits = Open<TTableSODeposits>();
-    deposits->Insert();
-    Fill(*deposits, good);
-    Fill(*deposits, c.extra);
-    const Outcome outcome = Validated(*deposits);
+    const Outcome outcome = ValidatedDeposit(c.extra);
     if (c.messages.empty()) {
       EXPECT_EQ(outcome.shown, u"");
     }
@@ -120,7 +127,75 @@ TEST_F(SalesMoney, ADepositIsCheckedInOrderAndNamesTheFirstFailingField) {
       EXPECT_NE(outcome.shown.find(message), String::npos) << ToUtf8(outcome.shown);
     }
     EXPECT_EQ(outcome.focus, c.focus);
-    deposits->Cancel();
+  }
+}
+
+// The dimension rules, each only while its dimension is on: the department is required, the
+// project and the activity only checked when given; each must exist and be open.
+TEST_F(SalesMoney, ADepositsDimensionsMustExistAndBeOpenWhileTheyAreOn) {
+  const auto dimensionRow = [&](int32_t tableId, const char16_t* key, const char16_t* code,
+                                const char16_t* closed) {
+    AddRaw(tableId, {{key, code}, {u"Closed", closed}});
+  };
+  dimensionRow(IDTABLEGEDIMENSION1, u"Number", u"D1", u"False");
+  dimensionRow(IDTABLEGEDIMENSION1, u"Number", u"D2", u"True");
+  dimensionRow(IDTABLEGEDIMENSION2, u"Number", u"P1", u"False");
+  dimensionRow(IDTABLEGEDIMENSION2, u"Number", u"P2", u"True");
+  dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F1", u"False");
+  dimensionRow(IDTABLEGEDIMENSION3, u"FundCode", u"F2", u"True");
+  const struct {
+    const char* name;
+    bool on;
+    TypedFieldValues dimensions;
+    const char16_t* message;  // none: accepted
+    const char16_t* focus;
+  } cases[] = {
+      {"all three given, open",
+       true,
+       {{u"Dim1", u"D1"}, {u"Dim2", u"P1"}, {u"Dim3", u"F1"}},
+       nullptr,
+       u""},
+      {"only the department", true, {{u"Dim1", u"D1"}}, nullptr, u""},
+      {"no department", true, {}, u"Deild verður að slá inn.", u"Dim1"},
+      {"no such department", true, {{u"Dim1", u"D9"}}, u"Innslegin deild er ekki til.", u"Dim1"},
+      {"a closed department",
+       true,
+       {{u"Dim1", u"D2"}},
+       u"Innslegin deild er lokuð fyrir bókun.",
+       u"Dim1"},
+      {"no such project",
+       true,
+       {{u"Dim1", u"D1"}, {u"Dim2", u"P9"}},
+       u"Innslegið verkefni er ekki til.",
+       u"Dim2"},
+      {"a closed project",
+       true,
+       {{u"Dim1", u"D1"}, {u"Dim2", u"P2"}},
+       u"Innslegin verkefni er lokað fyrir bókun.",
+       u"Dim2"},
+      {"no such activity",
+       true,
+       {{u"Dim1", u"D1"}, {u"Dim3", u"F9"}},
+       u"Innslegin viðfangsefni er ekki til.",
+       u"Dim3"},
+      {"a closed activity",
+       true,
+       {{u"Dim1", u"D1"}, {u"Dim3", u"F2"}},
+       u"Innslegin viðfangsefni er lokað fyrir bókun.",
+       u"Dim3"},
+      {"dimensions off", false, {{u"Dim2", u"P9"}, {u"Dim3", u"F2"}}, nullptr, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const int32_t dimension : {2, 3, 4}) database->SetGeCtrlNumber(dimension, c.on ? 1 : 0);
+    database->ClearStoreValue();
+    const Outcome outcome = ValidatedDeposit(c.dimensions);
+    if (c.message == nullptr) {
+      EXPECT_EQ(outcome.shown, u"");
+    } else {
+      EXPECT_NE(outcome.shown.find(c.message), String::npos) << ToUtf8(outcome.shown);
+      EXPECT_EQ(outcome.focus, c.focus);
+    }
   }
 }
 

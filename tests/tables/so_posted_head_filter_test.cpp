@@ -10,6 +10,7 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "platform/numbers.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/row_insert.h"
 #include "tables/planned_tables_fixture.h"
@@ -118,6 +119,43 @@ TEST_F(SoPostedHeadFilter, TheAdmittedInvoiceShowsItsSettlementFromTheWalk) {
   EXPECT_FALSE(heads->vqFieldByName(u"CustomerVATNumber", true)->VisibleSystemState());
   EXPECT_TRUE(heads->vqFieldByName(u"SettledType", true)->VisibleSystemState());
   EXPECT_TRUE(heads->vqFieldByName(u"NetAmount")->VisibleSystemState());
+}
+
+// What the filter shows is what is open when it runs: an invoice whose settlement the columns
+// read before it was settled, and one a first filter showed, both leave once settled (each
+// between open ones, inside the head range).
+TEST_F(SoPostedHeadFilter, AnInvoiceSettledSinceAnEarlierLookUpIsLeftOut) {
+  auto trans = database->Factory(IDTABLEARTRANSACTIONS, u"COMPANY");
+  auto rows = database->Factory(IDTABLESOPOSTEDHEAD, u"COMPANY");
+  for (const char16_t* invoice : {u"16", u"17"}) {
+    InsertRowInto(*trans, {{u"Customer", Variant::Str(kC1)},
+                           {u"InvoiceNumber", Variant::Str(invoice)},
+                           {u"JournalDate", Variant::Integer(kPostedHeadDate)},
+                           {u"Origin", Variant::Integer(3)},
+                           {u"CurAmount", Variant::Double(10)}});
+    AddHead(*rows, kC1, StrToInt(invoice));
+  }
+  const auto settle = [&](const char16_t* invoice) {
+    for (trans->First(); !trans->Eof(); trans->Next()) {
+      if (trans->vqFieldByName(u"InvoiceNumber")->GetAsString() != invoice) continue;
+      trans->Edit();
+      trans->vqFieldByName(u"SettledType")->SetAsInteger(2);
+      trans->Post();
+      return;
+    }
+    FAIL() << "no transaction of the invoice";
+  };
+  auto heads = Open<TTableSoPostedHead>();
+  heads->vqFieldByName(u"SettledType", true)->SetActive(true);
+  heads->SetIndexNumber(1);
+  ASSERT_TRUE(heads->Findkey({Variant::Integer(0), Variant::Str(kC1), Variant::Integer(8)}));
+  EXPECT_EQ(heads->vqFieldByName(u"SettledType", true)->GetAsInteger(), 1);
+  settle(u"8");
+  heads->FilterSettledAndClaimstatus(kC1);
+  EXPECT_EQ(Shown(*heads), (std::set<int32_t>{7, 16, 17}));
+  settle(u"16");
+  heads->FilterSettledAndClaimstatus(kC1);
+  EXPECT_EQ(Shown(*heads), (std::set<int32_t>{7, 17}));
 }
 
 TEST_F(SoPostedHeadFilter, AKeyTheEngineRefusesWalksTheSameRowsWithoutIt) {

@@ -19,6 +19,7 @@
 #include "tables/ge/rule_and_group_tables.h"
 #include "tables/ge/time_clock_tables.h"
 #include "tables/pr/generated/least_tables.h"
+#include "tables/pr/qov_dim3_table.h"
 #include "tables/system/action_tables.h"
 #include "tables/system/default_rec_tables.h"
 #include "tables/system/holidays_table.h"
@@ -87,7 +88,7 @@ TEST_F(TableAreas, EachTableNamesItsFileAreaCountryFolderAndCompany) {
        u"SYSTEM/"},
       {"holidays", Make<TTableHoliDays>(), u"HOLIDAYS.DAT", IDTABLEHOLIDAYS, u"COMMON/IS/"},
       {"languages", Make<TTableLanguage>(), u"LANGUAGE.DAT", IDTABLELANGUAGE, u"COMMON/IS/"},
-      {"activity register of payroll", Make<TTableQOVDim3>(), u"IDQYXDIM.DAT",
+      {"activity register of payroll", Make<TTableQOVDim3>(), u"IDQOVDIM.DAT",
        IDITABLEQYXDIMENSION3, u"COMPANY/ALFA/"},
       {"company row", Make<TTableGeComp>(), u"GECOMP.DAT", IDTABLEGECOMPANY, u"COMPANY/ALFA/"},
       {"posted stamps", Make<TTableGEPTimeClockTrans>(), u"GEPTCTRN.DAT",

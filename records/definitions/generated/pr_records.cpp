@@ -2067,7 +2067,7 @@ constexpr std::u16string_view kQovDim3ObjectFields[] = {
     u"Closed",
     u"GLPayrollAccount",
 };
-constexpr std::u16string_view kQovDim3ObjectFiles0[] = {u"IDQYXDIM"};
+constexpr std::u16string_view kQovDim3ObjectFiles0[] = {u"IDQOVDIM"};
 constexpr BoundTableClass kQovDim3ObjectBoundBy[] = {{u"_TTableQOVDim3", kQovDim3ObjectFiles0}};
 
 }  // namespace

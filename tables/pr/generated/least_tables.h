@@ -32,12 +32,4 @@ class TTablePrEmployeeDeductionCodes : public TBoundTable<PrEmployeeDeductionCod
   String ClassName() const override { return u"_TTablePrEmployeeDeductionCodes"; }
 };
 
-class TTableQOVDim3 : public TBoundTable<QovDim3Object> {
- public:
-  TTableQOVDim3() : TBoundTable(u"COMPANY", IDITABLEQYXDIMENSION3) {}
-
- protected:
-  String ClassName() const override { return u"_TTableQOVDim3"; }
-};
-
 }  // namespace brennic

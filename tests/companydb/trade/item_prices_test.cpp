@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "companydb/trade/item_prices_fixture.h"
@@ -16,9 +17,9 @@
 #include "platform/string_functions.h"
 #include "records/definitions/generated/in_records.h"
 #include "records/definitions/record_definition.h"
-#include "tables/in/items_table.h"
 #include "records/values/generated/value_objects.h"
 #include "support/field_values.h"
+#include "tables/in/items_table.h"
 
 namespace brennic {
 namespace {
@@ -288,6 +289,18 @@ TEST_F(ItemPrices, TheRecordAndValueObjectFormsCalculateAsTheObjectDoes) {
   EXPECT_DOUBLE_EQ(value.UnitPrice1WithTax, 1240);
   EXPECT_DOUBLE_EQ(value.Margin1, 400);
   EXPECT_THROW(database->CalculateItemPrices(value, u"NoSuchField", false), Exception);
+
+  // The item's dates and times come back in their packed form, set or empty.
+  for (const uint32_t date : {PackDateRec(2024, 3, 5), 0u}) {
+    for (const uint32_t time : {PackTimeRec(2, 30, 0, 0), 0u}) {
+      SCOPED_TRACE(std::to_string(date) + " " + std::to_string(time));
+      value.ContractDate = static_cast<int32_t>(date);
+      value.DeliveryTime = static_cast<int32_t>(time);
+      ASSERT_TRUE(database->CalculateItemPrices(value, u"UnitPrice1", false));
+      EXPECT_EQ(static_cast<uint32_t>(value.ContractDate), date);
+      EXPECT_EQ(static_cast<uint32_t>(value.DeliveryTime), time);
+    }
+  }
 }
 
 }  // namespace
