@@ -1,7 +1,8 @@
 // A writer killed past the commit point of a transaction over two files of one folder; before the
 // next open, one file's definition changes, so that the log's entries no longer fit it. That open
 // answers a failure and the log stays, and so it does for every open of the folder, until the
-// definition is back: the next open then finishes the transaction in both files.
+// definition is back: the next open then finishes the transaction in both files. A process that
+// had the files open before holds to the same refusal.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -128,6 +129,60 @@ TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinit
       }
       r.Stop();
     }
+  }
+}
+
+// A process that had both files open before the log came, and before it was refused, reads and
+// writes neither of them while the log is refused, and once the definition is back reads the whole
+// transaction through the same connections.
+TEST(EngineCrash, AFileOpenedBeforeTheLogIsRefusedForReadsAndWritesUntilItIsFinished) {
+  EngineTempDir dir;
+  const std::vector<std::string> paths = {dir.File("F0.DAT"), dir.File("F1.DAT")};
+  for (const std::string& p : paths) {
+    EngineClient w;
+    w.client = MakeClientId('R', 'P', 1);
+    ASSERT_EQ(CreateWithPairs(w, p, kBefore).size(), kBefore + 1u);
+    ASSERT_EQ(w.Stop(), 0);
+  }
+  std::vector<EngineClient> early(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    early[i].client = MakeClientId('R', 'E', 1);
+    ASSERT_EQ(early[i].Open(paths[i]), 0);
+    ASSERT_EQ(early[i].Get(kOpGetEqual, 0, Int32(1)), 0);
+  }
+  ASSERT_EQ(KilledPastTheCommitPoint(paths), -SIGKILL);
+  const std::vector<std::string> logs = LogsIn(dir.path());
+  ASSERT_EQ(logs.size(), 1u) << "the commit point was passed";
+  ::usleep(150 * 1000);  // the early reads are let go (kReadHoldMax)
+  const int64_t was = StoredValue(paths[1], "SELECT record_length FROM meta");
+  Damage(paths[1], "UPDATE meta SET record_length = 12");
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+      SCOPED_TRACE(paths[i] + (round == 0 ? "" : ", again"));
+      EXPECT_EQ(early[i].Get(kOpGetEqual, 0, Int32(1)), kStatusIoError) << "read";
+      const std::string refusal = LastRedoLogRefusal();
+      EXPECT_NE(refusal.find("\"" + logs[0] + "\""), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find("\"" + paths[1] + "\""), std::string::npos) << refusal;
+      EXPECT_EQ(early[i].Get(kOpStepFirst, 0), kStatusIoError) << "a step";
+      EXPECT_EQ(early[i].Write(kOpInsert, Pair(50, 1)), kStatusIoError) << "write";
+      EXPECT_EQ(LogsIn(dir.path()), logs) << "the log stays";
+    }
+  }
+  Damage(paths[1], "UPDATE meta SET record_length = " + std::to_string(was));
+  for (size_t i = 0; i < paths.size(); ++i) {
+    for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
+      EXPECT_EQ(early[i].Get(kOpGetEqual, 0, Int32(id)), 0) << paths[i] << " " << id;
+      EXPECT_EQ(early[i].Record(), Pair(id, id * 3)) << paths[i] << " " << id;
+    }
+    EXPECT_EQ(early[i].Get(kOpGetEqual, 0, Int32(50)), kStatusKeyNotFound) << "nothing written";
+  }
+  for (EngineClient& c : early) c.Close();
+  early[0].Stop();
+  for (const std::string& p : paths) {
+    std::set<int32_t> expected;
+    for (int32_t id = 1; id <= kBefore; ++id) expected.insert(id);
+    for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) expected.insert(id);
+    EXPECT_EQ(ConsistentIds(p, p), expected);
   }
 }
 
