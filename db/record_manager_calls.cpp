@@ -102,6 +102,7 @@ bool PutFileName(KeyBufferType& key, const String& fileName) {
 }
 
 String RefusedRedoLogMessage(int16_t status) {
+  if (status == kStatusNotAnEngineFile) return FromUtf8(LastForeignSchemaRefusal());
   if (status != kStatusIoError) return String();
   return FromUtf8(LastRedoLogRefusal());
 }

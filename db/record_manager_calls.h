@@ -27,9 +27,9 @@ struct KeyBufferType {
 // another file.
 bool PutFileName(KeyBufferType& key, const String& fileName);
 
-// Why an open or create of this thread just answered status, when the record manager left a redo
-// log of the file's folder unfinished: its message, which names the log, the file it was for and
-// what mends it. Empty for any other failure.
+// Why a call of this thread just answered status, when the record manager left a redo log of the
+// file's folder unfinished (2) or refused a file whose schema is not its own (30): its message,
+// which names the log or the object, the file and what mends it. Empty for any other failure.
 String RefusedRedoLogMessage(int16_t status);
 
 // Calls the record manager with exactly these values and key length 255.

@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 #include "engine/engine_paths.h"
 #include "engine/file_create.h"
+#include "engine/file_schema.h"
 #include "engine/lock_file.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
@@ -31,6 +32,7 @@ void Put16(uint8_t* p, uint16_t v) {
 
 int16_t OpOpen(Engine& engine, Call& c) {
   ForgetRedoLogRefusal();
+  ForgetForeignSchema();
   if (!c.block) return kStatusInvalidFunction;
   if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
   std::string native;

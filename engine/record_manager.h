@@ -39,4 +39,9 @@ void CloseKeptConnections();
 // do. Empty when that call met no such log.
 std::string LastRedoLogRefusal();
 
+// Why the calling thread's last Open answered 30 for a file whose schema holds an object the
+// record manager does not make (a trigger, a view, an index, another table): one sentence that
+// names the file, the object and what mends it. Empty when that open met none.
+std::string LastForeignSchemaRefusal();
+
 }  // namespace brennic::engine

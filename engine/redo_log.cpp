@@ -26,6 +26,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/file_schema.h"
 #include "engine/quiet_folders.h"
 #include "engine/redo_log_format.h"
 #include "engine/redo_log_refusal.h"
@@ -369,10 +370,17 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
     sqlite3_close(db);
     return kStatusIoError;
   }
+  GuardConnection(db);
   sqlite3_busy_timeout(db, BusyTimeoutMs());
   int16_t status = kStatusSuccess;
   try {
     Run(db, "BEGIN IMMEDIATE", {});
+    // Nothing is replayed into a file whose schema would run code of its own on the writes; its
+    // tables' fit to the definition is the entries' check.
+    if (const std::string foreign = ForeignSchemaObject(db, kMaxSegments, {}); !foreign.empty()) {
+      NoteForeignSchema(f.path, foreign);
+      Fail(kStatusNotAnEngineFile);
+    }
     ApplyIfMissing(db, txid, f);
     Run(db, "COMMIT", {});
   } catch (const EngineError& e) {
@@ -646,6 +654,7 @@ bool RefusedByAnotherFile(int64_t txid, const RedoFile& f) {
   sqlite3* db = nullptr;
   bool refused = false;
   if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    GuardConnection(db);
     try {
       int64_t last, changes;
       ReadMarks(db, last, changes);
