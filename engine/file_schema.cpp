@@ -68,8 +68,8 @@ std::string KeyTableSql(int k, bool duplicates) {
 std::string ForeignSchemaObject(sqlite3* db, size_t keyCount, const std::vector<bool>& duplicates) {
   sqlite3_stmt* s = nullptr;
   std::string foreign;
-  int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM main.sqlite_schema", -1, &s,
-                              nullptr);
+  int rc =
+      sqlite3_prepare_v2(db, "SELECT type, name, sql FROM main.sqlite_schema", -1, &s, nullptr);
   if (rc == SQLITE_OK) {
     while (foreign.empty() && (rc = sqlite3_step(s)) == SQLITE_ROW) {
       auto text = [&](int i) {
@@ -103,8 +103,14 @@ void NoteForeignSchema(const std::string& native, const std::string& object) {
                    "file from before it came, and run again.";
 }
 
+void NoteNotARegularFile(const std::string& native) {
+  gForeignSchema = "The file \"" + native +
+                   "\" is no regular file (a FIFO, a device or a socket): it is not opened. Put "
+                   "the table's file back in its place and run again.";
+}
+
 void ForgetForeignSchema() { gForeignSchema.clear(); }
 
-std::string LastForeignSchemaRefusal() { return gForeignSchema; }
+std::string LastForeignFileRefusal() { return gForeignSchema; }
 
 }  // namespace brennic::engine

@@ -24,9 +24,10 @@ std::string ForeignSchemaObject(sqlite3* db, size_t keyCount, const std::vector<
 // no shadow tables written by hand) and a schema whose functions are not trusted.
 void GuardConnection(sqlite3* db);
 
-// The refusal of the calling thread's last open of a file whose schema is not the engine's:
-// the file and the object; "" when that open met none. Noted by NoteForeignSchema.
+// The refusal of the calling thread's last open of a file that is not the engine's as it stands
+// (LastForeignFileRefusal): its schema holds object, or it is no regular file.
 void NoteForeignSchema(const std::string& native, const std::string& object);
+void NoteNotARegularFile(const std::string& native);
 void ForgetForeignSchema();
 
 }  // namespace brennic::engine

@@ -28,6 +28,7 @@
 #include "engine/fault_points.h"
 #include "engine/file_schema.h"
 #include "engine/quiet_folders.h"
+#include "engine/record_manager.h"
 #include "engine/redo_log_format.h"
 #include "engine/redo_log_refusal.h"
 #include "engine/redo_spill.h"
@@ -548,6 +549,11 @@ bool SettleFiles(const std::string& path, const RedoLog& log, int16_t& error) {
     const int16_t st = SettleFile(log.transactionId, f);
     if (st == kRefused) {
       RefuseRedoLog(LogRefusal::kEntriesDoNotFit, path, f.path);
+      error = kStatusIoError;
+    } else if (st == kStatusNotAnEngineFile) {
+      // Its schema would run code of its own on the replay: the folder's opens answer the log.
+      RefuseRedoLog(LogRefusal::kFileNotWritten, path, f.path,
+                    "status 30: " + LastForeignFileRefusal());
       error = kStatusIoError;
     } else if (st != kStatusSuccess && st != kStatusFileInUse) {
       RefuseRedoLog(LogRefusal::kFileNotWritten, path, f.path, "status " + std::to_string(st));

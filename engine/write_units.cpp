@@ -295,6 +295,8 @@ void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& chan
 
 int16_t FileConnection::FinalCommit() {
   EndRead();
+  const bool bundled = inTransaction_ && !userTransaction_;
+  if (bundled) FaultPoint(Fault::kClosingCommit);
   for (int attempt = 0; attempt < 3 && inTransaction_ && !userTransaction_; ++attempt) {
     CommitBundle();
   }
@@ -308,6 +310,7 @@ int16_t FileConnection::FinalCommit() {
   stickyStatus_ = 0;
   lostBundleKept_ = false;
   redo_.clear();
+  if (bundled) FaultPoint(Fault::kClosedCommit);
   return status;
 }
 

@@ -147,7 +147,7 @@ TEST_F(EngineDamagedFileTest, AnObjectTheEngineDoesNotMakeOpensWith30) {
     Damage(path, k.sql);
     const std::string planted = ReadBytes(FromAnsi(path));
     EXPECT_EQ(c.Open(path), kStatusNotAnEngineFile);
-    const std::string refusal = LastForeignSchemaRefusal();
+    const std::string refusal = LastForeignFileRefusal();
     EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
     EXPECT_NE(refusal.find(k.object), std::string::npos) << refusal;
     EXPECT_EQ(c.Write(kOpInsert, Pair(kRecords + 1)), kStatusFileNotOpen);
@@ -156,7 +156,7 @@ TEST_F(EngineDamagedFileTest, AnObjectTheEngineDoesNotMakeOpensWith30) {
   }
   WriteBytes(FromAnsi(path), image);
   ASSERT_EQ(c.Open(path), 0);
-  EXPECT_EQ(LastForeignSchemaRefusal(), "") << "an open that met none";
+  EXPECT_EQ(LastForeignFileRefusal(), "") << "an open that met none";
 }
 
 // Records and index rows damaged one at a time: the damaged record answers 2 (or is not found

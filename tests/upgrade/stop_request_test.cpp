@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "support/file_bytes.h"
+#include "upgrade/bounded_child.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_child.h"
@@ -28,18 +29,6 @@ namespace {
 
 // Each trial sends the next of these.
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// Waits up to seconds for the child: whether it ended (status then holds how); one that has not is
-// killed, so that a test fails instead of hanging.
-bool EndsWithin(pid_t child, int seconds, int& status) {
-  for (int i = 0; i < seconds * 100; ++i) {
-    if (waitpid(child, &status, WNOHANG) == child) return true;
-    usleep(10 * 1000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  return false;
-}
 
 int Trials() {
   const char* text = std::getenv("BRENNIC_STOP_TRIALS");
@@ -187,15 +176,9 @@ TEST(StopRequest, AHangUpEndsARunOfTheProgramAtItsNextSafePoint) {
 // exits 0. A question on the console does not make it mortal again.
 TEST(StopRequest, ARunUnderNohupFinishesThroughAHangUp) {
   const TestInstallation copy = CopyOfSharedSampleInstallation();
-  const std::string out = ToUtf8(copy.Root() + u"nohup.out"), program = ToUtf8(ProgramFile()),
-                    ini = ToUtf8(u"-U:" + copy.IniFile());
-  const pid_t child = fork();
-  if (child == 0) {
-    if (freopen(out.c_str(), "w", stdout) == nullptr) _exit(126);
-    dup2(fileno(stdout), fileno(stderr));
-    execlp("nohup", "nohup", program.c_str(), ini.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const std::string out = ToUtf8(copy.Root() + u"nohup.out");
+  const pid_t child =
+      StartCommand({"nohup", ToUtf8(ProgramFile()), ToUtf8(u"-U:" + copy.IniFile())}, out);
   for (int i = 0; i < 3000 && ReadBytes(FromUtf8(out)).find(" Update:") == std::string::npos;
        ++i) {
     usleep(10 * 1000);
