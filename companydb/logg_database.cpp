@@ -28,7 +28,8 @@ void TraceSwallowed(const char16_t* what) {
     text += u": " + FromUtf8(error.what());
   } catch (...) {
   }
-  TraceText(TraceLevel::Error, text);
+  // A warning: the event log never fails its caller, and a row it could not keep fails no run.
+  TraceText(TraceLevel::Warning, text);
 }
 
 // Keeps FullText readable for a scope.

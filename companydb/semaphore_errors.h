@@ -1,5 +1,5 @@
-// The error form the semaphores share: whatever escapes the work goes to the trace and is raised
-// again as the semaphore's own text, made from the caught message.
+// The error form the semaphores share: whatever escapes the work goes to the trace (a warning: the
+// caller is told) and is raised again as the semaphore's own text, made from the caught message.
 #pragma once
 
 #include <exception>
@@ -20,7 +20,7 @@ auto WithTracedError(Action action, RaisedText raisedText) {
   } catch (const std::exception& e) {
     caught = FromUtf8(e.what());
   }
-  TraceText(TraceLevel::Error, caught);
+  TraceText(TraceLevel::Warning, caught);
   throw Exception(raisedText(caught));
 }
 

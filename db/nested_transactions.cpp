@@ -67,7 +67,8 @@ String CurrentExceptionMessage() {
   const String message =
       prefix +
       Format(format, {static_cast<int>(database.ClientID().ClientIdentifier), database.Company()});
-  TraceText(TraceLevel::Error, message + u"\n" + DescribeTransactionStack());
+  // A warning: the exception tells the caller, who decides what the run makes of it.
+  TraceText(TraceLevel::Warning, message + u"\n" + DescribeTransactionStack());
   throw Exception(message);
 }
 

@@ -102,8 +102,14 @@ bool PutFileName(KeyBufferType& key, const String& fileName) {
 }
 
 String RefusedRedoLogMessage(int16_t status) {
+  if (status == kStatusNotAnEngineFile) return FromUtf8(LastForeignFileRefusal());
   if (status != kStatusIoError) return String();
   return FromUtf8(LastRedoLogRefusal());
+}
+
+String WithRefusal(const String& message, int16_t status) {
+  const String refusal = RefusedRedoLogMessage(status);
+  return refusal.empty() ? message : message + u": " + refusal;
 }
 
 RecordManagerEntry SetRecordManagerEntry(RecordManagerEntry entry) {

@@ -27,10 +27,13 @@ struct KeyBufferType {
 // another file.
 bool PutFileName(KeyBufferType& key, const String& fileName);
 
-// Why an open or create of this thread just answered status, when the record manager left a redo
-// log of the file's folder unfinished: its message, which names the log, the file it was for and
-// what mends it. Empty for any other failure.
+// Why a call of this thread just answered status, when the record manager left a redo log of the
+// file's folder unfinished (2) or refused a file whose schema is not its own (30): its message,
+// which names the log or the object, the file and what mends it. Empty for any other failure.
 String RefusedRedoLogMessage(int16_t status);
+// message, then that refusal when status stands for one: a create or a write that met a pending
+// redo log says so, and what mends it.
+String WithRefusal(const String& message, int16_t status);
 
 // Calls the record manager with exactly these values and key length 255.
 int16_t CallBtrieve(uint16_t operation, void* positionBlock, void* dataBuffer, uint32_t& dataLength,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/engine_codes.h"
+#include "engine/file_schema.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 
@@ -25,7 +26,12 @@ int16_t PathFromKeyBuffer(const uint8_t* keyBuffer, uint8_t keyLength, std::stri
 int16_t CheckExistingFile(const std::string& native) {
   struct stat st;
   if (::stat(native.c_str(), &st) == 0) {
-    return S_ISREG(st.st_mode) ? kStatusSuccess : kStatusFileNotFound;
+    if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) {
+      return S_ISREG(st.st_mode) ? kStatusSuccess : kStatusFileNotFound;
+    }
+    // Opened, a FIFO would keep the call waiting for its other end.
+    NoteNotARegularFile(native);
+    return kStatusNotAnEngineFile;
   }
   const size_t slash = native.rfind('/');
   const std::string dir = slash == std::string::npos ? "." : native.substr(0, slash + 1);

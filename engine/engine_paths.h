@@ -11,8 +11,9 @@ namespace brennic::engine {
 // terminated within keyLength bytes.
 int16_t PathFromKeyBuffer(const uint8_t* keyBuffer, uint8_t keyLength, std::string& native);
 
-// 0 when path names an existing regular file; 12 when it does not exist in an existing folder;
-// 35 when its folder does not exist.
+// 0 when path names an existing regular file; 12 when it does not exist in an existing folder
+// (or is a folder); 35 when its folder does not exist; 30 when it is a FIFO, a device or a socket,
+// noted for LastForeignFileRefusal.
 int16_t CheckExistingFile(const std::string& native);
 
 }  // namespace brennic::engine

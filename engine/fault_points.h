@@ -18,6 +18,8 @@ namespace brennic::engine {
 // kRedoWithdrawal: the first file of a transaction over several files failed its commit, and the
 // commit point is about to be taken back (WithdrawRedoLogs): a test arms a fault of the withdrawal
 // here.
+// kClosingCommit, kClosedCommit: a connection that closes with a bundle open is about to commit it,
+// and has answered the close (a test arms a fault of that commit between the two).
 // kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
 // was finished from the log instead, so End answers success (a test learns that the fault was got
 // over).
@@ -31,7 +33,9 @@ enum class Fault {
   kBundleRecommitted,
   kFinishedFromLog,
   kBetweenRedoParts,
-  kRedoWithdrawal
+  kRedoWithdrawal,
+  kClosingCommit,
+  kClosedCommit
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

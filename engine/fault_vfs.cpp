@@ -142,7 +142,14 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   if (!name) gTemporaryFileOpens.fetch_add(1, std::memory_order_relaxed);
   auto* ff = reinterpret_cast<FaultFile*>(f);
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
-  const int rc = base->xOpen(base, name, ff->real, flags, outFlags);
+  int rc = base->xOpen(base, name, ff->real, flags, outFlags);
+  // A file system out of inodes (or of the user's quota) refuses a new file or journal as a full
+  // disk does, not as a file that cannot be found or opened.
+  const int openError = errno;
+  if ((rc & 0xFF) == SQLITE_CANTOPEN && (flags & SQLITE_OPEN_CREATE) &&
+      (openError == ENOSPC || openError == EDQUOT)) {
+    rc = SQLITE_FULL;
+  }
   const sqlite3_io_methods* real = ff->real->pMethods;
   ff->file.pMethods = !real ? nullptr : real->iVersion >= 3 ? &kMethods3 : &kMethods1;
   ff->written = 0;

@@ -8,6 +8,7 @@
 #include "engine/definition_check.h"
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/file_schema.h"
 #include "engine/redo_spill.h"
 
 namespace brennic::engine {
@@ -226,6 +227,7 @@ FileConnection::FileConnection(const std::string& nativePath, FileIdentity ident
     Fail(rc == SQLITE_CANTOPEN ? kStatusAccessDenied : StatusFromSqlite(rc));
   }
   sqlite3_extended_result_codes(db_, 1);
+  GuardConnection(db_);
   // Opening waits out another process's commit for longer than a call does: on a loaded machine
   // its journal and file syncs can hold the file past kBusyTimeoutMs, and an open that answers 85
   // for that fails the caller's whole table.
@@ -349,18 +351,34 @@ void FileConnection::LoadMeta() {
     throw;
   }
   if (!holds) fail(SQLITE_NOTADB);
-  meta_.recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
+  const auto recordLength = static_cast<uint32_t>(sqlite3_column_int64(s, 2));
+  const int keyCount = sqlite3_column_int(s, 6);
+  const auto* specs = static_cast<const uint8_t*>(sqlite3_column_blob(s, 7));
+  const auto size = static_cast<size_t>(sqlite3_column_bytes(s, 7));
+  KeySchema schema;
+  if (!ParseStoredKeySchema(specs, size, keyCount, recordLength, schema)) fail(SQLITE_NOTADB);
+  // A trigger, a view or an index of another's would run or change what the engine writes. Checked
+  // before meta_ changes: a read that fails here leaves the connection as it was.
+  std::vector<bool> duplicates;
+  for (const KeyDef& k : schema.keys) duplicates.push_back(k.duplicates);
+  std::string foreign;
+  try {
+    foreign = ForeignSchemaObject(db_, duplicates.size(), duplicates);
+  } catch (...) {
+    sqlite3_finalize(s);
+    throw;
+  }
+  if (!foreign.empty()) {
+    NoteForeignSchema(path_, foreign);
+    fail(SQLITE_NOTADB);
+  }
+  meta_.recordLength = recordLength;
   meta_.hasOwner = sqlite3_column_int(s, 8) != 0;
   meta_.ownerMode = sqlite3_column_int(s, 9);
   meta_.pageSize = static_cast<uint16_t>(sqlite3_column_int(s, 3));
   meta_.fileVersion = static_cast<uint8_t>(sqlite3_column_int(s, 4));
   meta_.fileFlags = static_cast<uint16_t>(sqlite3_column_int(s, 5));
-  const int keyCount = sqlite3_column_int(s, 6);
-  const auto* specs = static_cast<const uint8_t*>(sqlite3_column_blob(s, 7));
-  const auto size = static_cast<size_t>(sqlite3_column_bytes(s, 7));
-  if (!ParseStoredKeySchema(specs, size, keyCount, meta_.recordLength, meta_.schema)) {
-    fail(SQLITE_NOTADB);
-  }
+  meta_.schema = std::move(schema);
   sqlite3_finalize(s);
 }
 

@@ -295,6 +295,10 @@ class FileConnection {
   void OweLoggedTransaction() { owedByLog_ = true; }
   bool OwedByLog() const { return owedByLog_; }
   void SettleOwedTransaction();
+  // Before a read begins outside a write transaction: applies what a redo log of the folder owes
+  // the file, or throws the refusal of a log that cannot be finished, as a write would meet them
+  // (SettlePendingRedo), so that a connection opened before a log came reads nothing without it.
+  void SettlePendingRedoBeforeRead();
   // Before the connection closes: commits its bundle, waiting out other processes' readers a few
   // times; 0, or the status of bundled work that is lost (which the close then answers).
   int16_t FinalCommit();
@@ -399,6 +403,8 @@ class FileConnection {
   void ClearStaleJournal();
   void LoseBundle(int16_t status);
   bool RecommitLostBundle();
+  // SettlePendingRedo in a transaction of its own, begun with begin and committed.
+  void SettlePendingRedoAlone(const char* begin);
   // Full disk (see above).
   void StartCover();
   void CheckCover();

@@ -6,6 +6,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/file_schema.h"
 #include "engine/little_endian.h"
 
 namespace brennic::engine {
@@ -15,16 +16,6 @@ void Put16(std::string& s, size_t at, uint32_t v) {
   s[at] = static_cast<char>(v);
   s[at + 1] = static_cast<char>(v >> 8);
 }
-
-// PERSISTENT: the layout of every engine file.
-const char* const kSchemaSql =
-    "CREATE TABLE meta(id INTEGER PRIMARY KEY CHECK (id = 1), magic TEXT NOT NULL,"
-    " format INTEGER NOT NULL, record_length INTEGER NOT NULL, page_size INTEGER NOT NULL,"
-    " file_version INTEGER NOT NULL, file_flags INTEGER NOT NULL, key_count INTEGER NOT NULL,"
-    " segments BLOB NOT NULL, owner_hash BLOB, owner_salt BLOB, owner_mode INTEGER NOT NULL,"
-    " record_count INTEGER NOT NULL, next_position INTEGER NOT NULL,"
-    " last_transaction INTEGER NOT NULL, change_count INTEGER NOT NULL);"
-    "CREATE TABLE records(pos INTEGER PRIMARY KEY, ver INTEGER NOT NULL, data BLOB NOT NULL);";
 
 void Check(sqlite3* db, int rc) {
   if (rc != SQLITE_OK && rc != SQLITE_DONE) {
@@ -61,18 +52,17 @@ void WriteNewFile(const std::string& native, const FileSpec& spec) {
   try {
     Check(db, rc);
     sqlite3_extended_result_codes(db, 1);
+    GuardConnection(db);
     std::string sql =
         "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
         "PRAGMA application_id = " +
         std::to_string(kApplicationId) +
         ";"
         "BEGIN IMMEDIATE;";
-    sql += kSchemaSql;
+    sql += BaseTablesSql();
     const auto& keys = spec.meta.schema.keys;
     for (size_t k = 0; k < keys.size(); ++k) {
-      sql += "CREATE TABLE key_" + std::to_string(k) + "(k BLOB NOT NULL, pos INTEGER NOT NULL," +
-             (keys[k].duplicates ? " PRIMARY KEY (k, pos)" : " PRIMARY KEY (k)") +
-             ") WITHOUT ROWID;";
+      sql += KeyTableSql(static_cast<int>(k), keys[k].duplicates) + ";";
     }
     Check(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
     sqlite3_stmt* s = nullptr;

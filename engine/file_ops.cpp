@@ -9,6 +9,7 @@
 #include "engine/engine_error.h"
 #include "engine/engine_paths.h"
 #include "engine/file_create.h"
+#include "engine/file_schema.h"
 #include "engine/lock_file.h"
 #include "engine/operations.h"
 #include "engine/redo_log.h"
@@ -31,6 +32,7 @@ void Put16(uint8_t* p, uint16_t v) {
 
 int16_t OpOpen(Engine& engine, Call& c) {
   ForgetRedoLogRefusal();
+  ForgetForeignSchema();
   if (!c.block) return kStatusInvalidFunction;
   if (!KnownOpenMode(c.keyNumber)) return kStatusInvalidFunction;
   std::string native;
@@ -76,12 +78,13 @@ int16_t OpClose(Engine& engine, Handle& h, Call& c) {
 
 int16_t OpCreate(Engine& engine, Call& c) {
   ForgetRedoLogRefusal();
+  ForgetForeignSchema();
   FileSpec spec;
   if (int16_t st = ParseFileSpec(c.data, *c.dataLength, spec)) return st;
   std::string native;
   if (int16_t st = PathFromKeyBuffer(c.key, c.keyLength, native)) return st;
   const int16_t exists = CheckExistingFile(native);
-  if (exists == kStatusDirectoryError) return exists;
+  if (exists == kStatusDirectoryError || exists == kStatusNotAnEngineFile) return exists;
   // A crashed commit's log for this path belongs to the file there now (or to none): settled
   // first, it is never replayed into the new file.
   if (int16_t st = RecoverFolderOf(native)) return st;

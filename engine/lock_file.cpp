@@ -1,6 +1,7 @@
 #include "engine/lock_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/redo_log.h"
+#include "platform/text_file.h"
 
 namespace brennic::engine {
 namespace {
@@ -58,8 +60,16 @@ bool BelowLockFreeFolder(const std::string& native) {
 int OpenInEngineFolder(const std::string& folder, const std::string& name) {
   const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (dir < 0) return -1;
-  const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  const int error = errno;
+  // Never waiting on a FIFO, and only a regular file: a lock on anything else holds nothing back.
+  int fd =
+      ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  int error = fd < 0 && errno == ENXIO ? kErrorNotARegularFile : errno;
+  struct stat st;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    error = S_ISREG(st.st_mode) ? errno : kErrorNotARegularFile;
+    ::close(fd);
+    fd = -1;
+  }
   ::close(dir);
   errno = error;
   return fd;
@@ -93,6 +103,7 @@ LockFile::LockFile(const std::string& native) {
   // The engine's folder is made by the first lock of its folder, not tried again by every one.
   fd_ = OpenInEngineFolder(EngineFolderOf(native, false), name + ".lck");
   if (fd_ < 0 && errno == ENOENT) fd_ = OpenInEngineFolder(EngineFolderOf(native, true), name + ".lck");
+  if (fd_ < 0) openError_ = errno;
 }
 
 LockFile::~LockFile() {

@@ -33,6 +33,9 @@ class LockFile {
   LockFile& operator=(const LockFile&) = delete;
 
   bool usable() const { return fd_ >= 0; }
+  // Why it is not: the errno of its open, kErrorNotARegularFile (platform/text_file.h) for a lock
+  // file that is a FIFO, a device or a socket.
+  int openError() const { return openError_; }
   // Below a folder kept free of lock files.
   bool keptFree() const { return keptFree_; }
   // In a forked child: lets go of the descriptor inherited from the parent without touching its
@@ -62,6 +65,7 @@ class LockFile {
   bool Set(short type, uint64_t offset, uint64_t length = 1);
   bool HeldElsewhere(uint64_t offset);
   int fd_ = -1;
+  int openError_ = 0;
   bool keptFree_ = false;
 };
 

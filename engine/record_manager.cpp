@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/operations.h"
+#include "engine/redo_log_refusal.h"
 
 namespace brennic::engine {
 namespace {
@@ -162,7 +163,9 @@ int16_t Dispatch(Engine& engine, Call& c) {
   if (!IsRead(c.op)) engine.ReleaseReads(h->file->identity());
   if (c.op == kOpClose) return OpClose(engine, *h, c);
   FileConnection* file = h->file.get();
+  ForgetRedoLogRefusal();  // a call on a file tells its own refusal, never an earlier open's
   engine.BeforeAccess(*file);
+  if (!IsWrite(c.op)) file->SettlePendingRedoBeforeRead();  // a write's begin settles it
   engine.conflict() = {};
   // The handle remembers the lock behind its last 84 or 85.
   auto note = [&](int16_t status) {

@@ -39,4 +39,10 @@ void CloseKeptConnections();
 // do. Empty when that call met no such log.
 std::string LastRedoLogRefusal();
 
+// Why the calling thread's last Open answered 30 for a file that is not one of the record
+// manager's as it stands: its schema holds an object the record manager does not make (a trigger,
+// a view, an index, another table), or it is no regular file (a FIFO, a device, a socket). One
+// sentence that names the file, what is wrong and what mends it; empty when that open met none.
+std::string LastForeignFileRefusal();
+
 }  // namespace brennic::engine

@@ -26,7 +26,9 @@
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
 #include "engine/fault_points.h"
+#include "engine/file_schema.h"
 #include "engine/quiet_folders.h"
+#include "engine/record_manager.h"
 #include "engine/redo_log_format.h"
 #include "engine/redo_log_refusal.h"
 #include "engine/redo_spill.h"
@@ -369,10 +371,17 @@ int16_t SettleFile(int64_t txid, const RedoFile& f) {
     sqlite3_close(db);
     return kStatusIoError;
   }
+  GuardConnection(db);
   sqlite3_busy_timeout(db, BusyTimeoutMs());
   int16_t status = kStatusSuccess;
   try {
     Run(db, "BEGIN IMMEDIATE", {});
+    // Nothing is replayed into a file whose schema would run code of its own on the writes; its
+    // tables' fit to the definition is the entries' check.
+    if (const std::string foreign = ForeignSchemaObject(db, kMaxSegments, {}); !foreign.empty()) {
+      NoteForeignSchema(f.path, foreign);
+      Fail(kStatusNotAnEngineFile);
+    }
     ApplyIfMissing(db, txid, f);
     Run(db, "COMMIT", {});
   } catch (const EngineError& e) {
@@ -425,15 +434,18 @@ void AppendKey(std::string& log, bool insert, int key, const std::string& encode
 
 namespace {
 
-void ApplyEntries(sqlite3* db, const RedoExtent& spilled, const std::string& entries) {
+// Throws RefusedRedo unless every entry fits the definition of the file open on db.
+void CheckEntriesFit(sqlite3* db, const RedoExtent& spilled, const std::string& entries) {
   const Limits limits = LimitsOf(db);
-  // Every entry is checked before the first is applied, so a refused log changes nothing.
-  {
-    RedoStream check(spilled, entries);
-    if (!ForEachEntry(check, [&](const RedoEntry& e) { return limits.Fits(e); })) {
-      throw RefusedRedo{};
-    }
+  RedoStream check(spilled, entries);
+  if (!ForEachEntry(check, [&](const RedoEntry& e) { return limits.Fits(e); })) {
+    throw RefusedRedo{};
   }
+}
+
+void ApplyEntries(sqlite3* db, const RedoExtent& spilled, const std::string& entries) {
+  // Every entry is checked before the first is applied, so a refused log changes nothing.
+  CheckEntriesFit(db, spilled, entries);
   ReplayStatements statements(db);
   RedoStream in(spilled, entries);
   const bool whole = ForEachEntry(in, [&](const RedoEntry& e) {
@@ -538,6 +550,11 @@ bool SettleFiles(const std::string& path, const RedoLog& log, int16_t& error) {
     if (st == kRefused) {
       RefuseRedoLog(LogRefusal::kEntriesDoNotFit, path, f.path);
       error = kStatusIoError;
+    } else if (st == kStatusNotAnEngineFile) {
+      // Its schema would run code of its own on the replay: the folder's opens answer the log.
+      RefuseRedoLog(LogRefusal::kFileNotWritten, path, f.path,
+                    "status 30: " + LastForeignFileRefusal());
+      error = kStatusIoError;
     } else if (st != kStatusSuccess && st != kStatusFileInUse) {
       RefuseRedoLog(LogRefusal::kFileNotWritten, path, f.path, "status " + std::to_string(st));
       error = st;
@@ -634,6 +651,36 @@ bool HoldsTransaction(sqlite3* db, int64_t transactionId) {
   }
   return last == transactionId;
 }
+namespace {
+
+// Whether f, another file of a committed log, still lacks the transaction and its entries do not
+// fit it: the log is refused then at every open of the folder. A file that cannot be read now is
+// left to its own open.
+bool RefusedByAnotherFile(int64_t txid, const RedoFile& f) {
+  sqlite3* db = nullptr;
+  bool refused = false;
+  if (sqlite3_open_v2(f.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    GuardConnection(db);
+    try {
+      int64_t last, changes;
+      ReadMarks(db, last, changes);
+      if (last != txid && changes == f.changeCountBefore) CheckEntriesFit(db, f.spilled, f.entries);
+    } catch (const RefusedRedo&) {
+      refused = true;
+    } catch (const EngineError&) {
+    }
+  }
+  sqlite3_close(db);
+  return refused;
+}
+
+}  // namespace
+
+bool RedoLogsMayBeBeside(const std::string& native) {
+  const std::string engineFolder = EngineFolderOf(native, false);
+  return !KnownWithoutLogs(engineFolder, StampFolder(engineFolder), false);
+}
+
 
 bool SettlePendingRedo(sqlite3* db, const std::string& native) {
   bool applied = false;
@@ -652,13 +699,31 @@ bool SettlePendingRedo(sqlite3* db, const std::string& native) {
     int error = 0;
     const LogRead read = ReadLog(path, log, file, error);
     // Unreadable now: whether it owes this file cannot be told, so the write must not go first.
-    if (read == LogRead::kUnreadable) Fail(RefuseUnreadable(read, path, realFolder, error));
-    if (read != LogRead::kWhole || OutsideItsFolder(log, realFolder)) continue;
+    if (read == LogRead::kUnreadable || read == LogRead::kNotAFile) {
+      Fail(RefuseUnreadable(read, path, realFolder, error));
+    }
+    if (read != LogRead::kWhole) continue;
+    // What an open of the folder refuses, every connection of the folder's files refuses too.
+    if (const RedoFile* outside = OutsideItsFolder(log, realFolder)) {
+      RefuseRedoLog(LogRefusal::kOutsideItsFolder, path, outside->path);
+      Fail(kStatusIoError);
+    }
     const Standing standing = StandingOf(path, log, file);
-    if (standing == Standing::kUnknown) Fail(kStatusIoError);
+    if (standing == Standing::kUnknown) {
+      RefuseRedoLog(
+          LogRefusal::kStandingUnknown, path, native,
+          "the log of its first folder, in " + log.parts.front() + ", cannot be looked at");
+      Fail(kStatusIoError);
+    }
     if (standing != Standing::kCommitted) continue;
     for (const RedoFile& f : log.files) {
-      if (!SameFile(f.path, native)) continue;
+      if (!SameFile(f.path, native)) {
+        if (RefusedByAnotherFile(log.transactionId, f)) {
+          RefuseRedoLog(LogRefusal::kEntriesDoNotFit, path, f.path);
+          Fail(kStatusIoError);
+        }
+        continue;
+      }
       try {
         applied = ApplyIfMissing(db, log.transactionId, f) || applied;
       } catch (const RefusedRedo&) {

@@ -70,7 +70,8 @@ struct RedoLog {
 
 // Writes and syncs the parts of the log into ".brennic/" of every folder of its files (step 2
 // above); returns the paths written, the committed ".log" last. Throws EngineError (2, or 18 on a
-// full disk) when any write, sync, rename or folder sync fails; what was written is removed then.
+// full disk) when any write, sync, rename or folder sync fails; what was written is removed then,
+// a ".log" already renamed in through WithdrawRedoLogs (2 unless it was withdrawn).
 // The format holds at most 4 GiB of entries per file (2 beyond that).
 std::vector<std::string> WriteRedoLog(const RedoLog& log);
 // Removes the parts of a settled transaction, the committed ".log" last.
@@ -110,8 +111,14 @@ int16_t RecoverFolderOf(const std::string& native);
 // Inside a write transaction just begun on db (of the file native): applies what a log left by a
 // crashed process still owes this file, so that no write of another process that had the file
 // open already can come first and strand it. True when something was applied; throws EngineError
-// (2) when a log cannot be read.
+// (2) for every log an open of the folder refuses on its own evidence (one that cannot be read,
+// is no file, names a file elsewhere or a link, or whose commit cannot be told) and for one whose
+// entries do not fit this file, the refusal noted as an open's is (LastRedoLogRefusal).
 bool SettlePendingRedo(sqlite3* db, const std::string& native);
+
+// Whether the engine folder beside native may hold a log: false only while it is known without
+// one (quiet_folders.h), at the cost of a stat.
+bool RedoLogsMayBeBeside(const std::string& native);
 
 // Whether the file open on db holds the transaction (false when its meta cannot be read).
 bool HoldsTransaction(sqlite3* db, int64_t transactionId);

@@ -21,7 +21,7 @@ std::string Reason(LogRefusal why, const std::string& detail) {
     case LogRefusal::kNotAFile:
       return "it is no file";
     case LogRefusal::kFileNotWritten:
-      return "the file could not be given the transaction (status " + detail + ")";
+      return "the file could not be given the transaction (" + detail + ")";
     case LogRefusal::kStandingUnknown:
       return "whether the transaction committed cannot be told (" + detail + ")";
   }
@@ -35,12 +35,10 @@ std::string Remedy(LogRefusal why) {
              "definition it had when the transaction was written (from a copy made before the "
              "change), and the next run finishes the transaction.";
     case LogRefusal::kOutsideItsFolder:
-      return "No file of the folder is opened while it is there: put the file named back in the "
-             "folder as a plain file, or move the log out of the folder to give its transaction "
-             "up, and run again.";
-    case LogRefusal::kNotAFile:
-      return "No file of the folder is opened while it is there: move it out of the folder and "
-             "run again.";
+      return "No file of the folder is opened while it is there. A log finishes only plain files "
+             "of its own folder: where the file it names is a link in this folder, put the file "
+             "itself in the link's place; otherwise move the log out of the folder, which gives "
+             "its transaction up (the file it names stays as it is), and run again.";
     default:
       return "No file of the folder is opened until it is finished: check the disk and run "
              "again; the log stays until then.";
@@ -53,8 +51,16 @@ void ForgetRedoLogRefusal() { gRefusal.clear(); }
 
 void RefuseRedoLog(LogRefusal why, const std::string& log, const std::string& file,
                    const std::string& detail) {
-  gRefusal = "The redo log \"" + log + "\" of a committed transaction was not finished in \"" +
-             file + "\": " + Reason(why, detail) + ". " + Remedy(why);
+  // An entry that is no file, or a log that cannot be read, may be no committed transaction's.
+  if (why == LogRefusal::kNotAFile) {
+    gRefusal = "The entry \"" + log +
+               "\" is named like a redo log but is no file. The files of \"" + file +
+               "\" are not opened while it is there: move it out of the folder and run again.";
+  } else {
+    gRefusal = "The redo log \"" + log + "\"" +
+               (why == LogRefusal::kUnreadable ? "" : " of a committed transaction") +
+               " was not finished in \"" + file + "\": " + Reason(why, detail) + ". " + Remedy(why);
+  }
   TraceText(TraceLevel::Error, FromUtf8("Record manager: " + gRefusal));
 }
 

@@ -178,9 +178,18 @@ bool RemoveWithdrawnPart(const std::string& path) {
   return true;
 }
 
-// Removes what a failed write left, the ".log" first, so that no open replays a part of it.
+// Takes back what a failed write left. Before the ".log" is renamed in, the prepared parts can
+// never commit and go as they are. Once it is (its folder's sync failed), a power loss may keep
+// it: it is withdrawn as a failed commit's is, so that the parts go only once its removal is on
+// the disk. A ".log" that cannot be removed, or whose removal cannot be synced, keeps the parts
+// and fails with 2: the files roll back, and the next open replays the whole transaction should
+// the ".log" still be there.
 [[noreturn]] void Undo(const std::vector<std::string>& written, int err) {
-  RemoveRedoLogs(std::vector<std::string>(written.rbegin(), written.rend()));
+  if (written.empty() || !EndsWith(written.back(), kCommittedEnding)) {
+    RemoveRedoLogs(written);
+  } else if (WithdrawRedoLogs(written) != Withdrawal::kWithdrawn) {
+    Fail(kStatusIoError);
+  }
   Fail(err == ENOSPC || err == EFBIG ? kStatusDiskFull : kStatusIoError);
 }
 

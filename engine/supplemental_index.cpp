@@ -13,6 +13,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/engine_error.h"
+#include "engine/file_schema.h"
 #include "engine/operations.h"
 #include "engine/stored_record.h"
 #include "engine/write_unit.h"
@@ -188,9 +189,7 @@ int16_t OpCreateIndex(Engine& engine, Handle& h, Call& c) {
   }
   return ChangeKeys(engine, h, -1, [&] {
     FileConnection& f = *h.file;
-    Exec(f, "CREATE TABLE " + KeyTable(k) + "(k BLOB NOT NULL, pos INTEGER NOT NULL," +
-                (next.keys[k].duplicates ? " PRIMARY KEY (k, pos)" : " PRIMARY KEY (k)") +
-                ") WITHOUT ROWID");
+    Exec(f, KeyTableSql(k, next.keys[k].duplicates));
     BuildKey(h, next, k);
     StoreKeys(f, next);
   });

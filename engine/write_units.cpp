@@ -295,6 +295,8 @@ void FileConnection::ReadCounters(int64_t& records, int64_t& next, int64_t& chan
 
 int16_t FileConnection::FinalCommit() {
   EndRead();
+  const bool bundled = inTransaction_ && !userTransaction_;
+  if (bundled) FaultPoint(Fault::kClosingCommit);
   for (int attempt = 0; attempt < 3 && inTransaction_ && !userTransaction_; ++attempt) {
     CommitBundle();
   }
@@ -308,6 +310,7 @@ int16_t FileConnection::FinalCommit() {
   stickyStatus_ = 0;
   lostBundleKept_ = false;
   redo_.clear();
+  if (bundled) FaultPoint(Fault::kClosedCommit);
   return status;
 }
 
@@ -376,8 +379,21 @@ void FileConnection::SettleOwedTransaction() {
     owedByLog_ = false;
     return;
   }
+  SettlePendingRedoAlone("BEGIN IMMEDIATE");
+  owedByLog_ = false;
+}
+
+void FileConnection::SettlePendingRedoBeforeRead() {
+  if (readHeld_ || inTransaction_ || !sqlite3_get_autocommit(db_)) return;
+  if (!RedoLogsMayBeBeside(path_)) return;
+  // Deferred: a log that owes the file nothing leaves the read as it would be, beside another
+  // process's writes.
+  SettlePendingRedoAlone("BEGIN");
+}
+
+void FileConnection::SettlePendingRedoAlone(const char* begin) {
   sqlite3_busy_timeout(db_, BusyTimeoutMs());
-  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int rc = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) FailSqlite(rc);
   try {
     SettlePendingRedo(db_, path_);
@@ -390,7 +406,6 @@ void FileConnection::SettleOwedTransaction() {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     FailSqlite(rc);
   }
-  owedByLog_ = false;
 }
 
 // Commits the kept writes of a failed bundle when nothing else changed the file since the bundle

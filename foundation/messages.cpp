@@ -127,13 +127,16 @@ void WriteTextLine(const String& text, const String& fileName, bool append) {
   const std::string native = NativePath(fileName);
   // Never through a symbolic link: the line would go wherever the link leads.
   const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
-  const int fd = ::open(native.c_str(), flags, 0666);
-  bool ok = fd >= 0;
-  if (ok) {
-    ok = WriteAll(fd, ToUtf8(text) + "\n") == 0;
-    ok = ::close(fd) == 0 && ok;
+  // Nor to a FIFO, a device or a socket, which could keep the run waiting for ever.
+  const int fd = OpenRegularFile(native, flags, 0666);
+  int error = fd >= 0 ? 0 : errno;
+  if (fd >= 0) {
+    error = WriteAll(fd, ToUtf8(text) + "\n");
+    if (::close(fd) != 0 && error == 0) error = errno;
   }
-  if (!ok) TraceText(TraceLevel::Warning, u"Could not write a line to " + fileName);
+  if (error != 0) {
+    TraceText(TraceLevel::Warning, FileErrorMessage(u"Could not write a line to", fileName, error));
+  }
 }
 
 void WriteLogLine(const String& text, const String& fileName, bool stamp) {

@@ -28,14 +28,16 @@ void TTraceDebugLogger::LogLeaveMethod(const String& method, TDebugLoggerMethodT
 void TTraceDebugLogger::LogMessage(const String& message, TDebugLoggerMessageType) {
   TraceText(TraceLevel::Message, message);
 }
-void TTraceDebugLogger::LogError(const String& title) { TraceText(TraceLevel::Error, title); }
+// What the facade's callers report as errors and exceptions they handle themselves: warnings of
+// the trace, never failures of the run (program_trace.h).
+void TTraceDebugLogger::LogError(const String& title) { TraceText(TraceLevel::Warning, title); }
 void TTraceDebugLogger::LogWarning(const String& title) { TraceText(TraceLevel::Warning, title); }
 void TTraceDebugLogger::LogColored(uint32_t, const String& message, TDebugLoggerMessageType) {
   TraceText(TraceLevel::Message, message);
 }
-void TTraceDebugLogger::LogException(const String& title) { TraceText(TraceLevel::Error, title); }
+void TTraceDebugLogger::LogException(const String& title) { TraceText(TraceLevel::Warning, title); }
 void TTraceDebugLogger::LogException(const std::exception& error, const String& title) {
-  TraceText(TraceLevel::Error, title + u": " + FromUtf8(error.what()));
+  TraceText(TraceLevel::Warning, title + u": " + FromUtf8(error.what()));
 }
 void TTraceDebugLogger::LogStartTransaction(const TvqDatabase*) { Debug(u"Start transaction"); }
 void TTraceDebugLogger::LogCommitTransaction(const TvqDatabase*) { Debug(u"Commit transaction"); }

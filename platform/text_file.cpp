@@ -65,9 +65,27 @@ std::string EncodeText(std::u16string_view text, bool utf8, bool bom, bool utf16
   return out + ToUtf8(text);
 }
 
+int OpenRegularFile(const std::string& native, int flags, mode_t mode) {
+  // Without O_NONBLOCK the open of a FIFO waits for its other end, however long that takes.
+  const int fd = ::open(native.c_str(), flags | O_NONBLOCK, mode);
+  if (fd < 0) {
+    if (errno == ENXIO) errno = kErrorNotARegularFile;  // a FIFO no one reads, an absent device
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISREG(st.st_mode) ? errno : kErrorNotARegularFile;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  if ((flags & O_NONBLOCK) == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 int ReadFileBytes(const std::string& native, std::string& bytes) {
   bytes.clear();
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(native, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   char buffer[64 * 1024];
   int error = 0;
@@ -83,7 +101,7 @@ int ReadFileBytes(const std::string& native, std::string& bytes) {
 }
 
 int WriteFileBytes(const std::string& native, std::string_view bytes) {
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = OpenRegularFile(native, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int error = WriteAll(fd, bytes);
   if (::close(fd) != 0 && error == 0) error = errno;
@@ -126,6 +144,11 @@ int ReplaceFileBytes(const std::string& native, std::string_view bytes) {
 }
 
 String FileErrorMessage(const String& text, const String& fileName, int error) {
+  if (error == kErrorNotARegularFile) {
+    return text + u" \"" + fileName +
+           u"\". It is no regular file (a FIFO, a device or a socket): "
+           u"the program reads and writes only regular files there. Remove it and run again.";
+  }
   return text + u" \"" + fileName + u"\". " + FromUtf8(std::strerror(error));
 }
 

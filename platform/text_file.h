@@ -3,6 +3,9 @@
 // Paths here are native (already resolved); failures return the errno value, 0 = success.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,13 @@ std::string EncodeText(std::u16string_view text, bool utf8, bool bom, bool utf16
 
 // Writes all of bytes to fd, retrying short writes and interruptions.
 int WriteAll(int fd, std::string_view bytes);
+
+// The error of a file that is no regular file (a FIFO, a device, a socket): such a file is never
+// read or written, since it could keep the program waiting for ever, or take what no file keeps.
+constexpr int kErrorNotARegularFile = ENOSTR;
+// Opens native with flags (and mode for a file it creates) without waiting, and keeps it only
+// when it is a regular file: the descriptor, or -1 with errno (kErrorNotARegularFile).
+int OpenRegularFile(const std::string& native, int flags, mode_t mode = 0);
 
 int ReadFileBytes(const std::string& native, std::string& bytes);
 // Creates or truncates the file.

@@ -158,6 +158,7 @@ int32_t TBrennicProgram::BrennicMain() {
     MakeWritesDurableAtEnd();
     ReportReadsTheDiskFailed(failedReadsAtStart);
   }
+  ReportTracedFailures(String());
   fRunLog.Add(u"End:" + FromAnsi(DateTimeToLocaleStr(false, Now())) + StartPathText());
   try {
     WriteRunLog();

@@ -81,6 +81,10 @@ class TBrennicProgram {
   // A line of the run's end: the run log and the console (unless silent), standard error, and
   // exit code -1.
   void ReportEndError(const String& line);
+  // The failures that reached only the trace since the last report (a database that could not
+  // close, say), each on a line of its own with exit code -1, unless told already: told, the
+  // error the run gave for them.
+  void ReportTracedFailures(const String& told);
   void RunCompanyAction(class TUpgradeCompany& company, const String& name);
   void ShowTableVersions(TUpgradeCompany& company, const String& name);
   void RunSingleFileActions(TUpgradeCompany& company, const String& name);

@@ -23,6 +23,7 @@
 #include "upgrade/data_update.h"
 #include "upgrade/file_list_check.h"
 #include "upgrade/program_console.h"
+#include "upgrade/program_trace.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/run_notices.h"
 #include "upgrade/stop_request.h"
@@ -137,9 +138,12 @@ void TBrennicProgram::ProcessCompany(const String& name) {
     params.CreateAdministrator = fState.CreateAdministrator;
     std::unique_ptr<TUpgradeCompany> company = fServices.OpenCompany(params);
     RunCompanyAction(*company, name);
+    company.reset();  // a close that fails reaches only the trace: told with the company
+    ReportTracedFailures(String());
     return;
   } catch (const EStopRequested&) {
     ReportStop();
+    ReportTracedFailures(String());
     return;
   } catch (const Exception& error) {
     failure = error.Message();
@@ -151,6 +155,20 @@ void TBrennicProgram::ProcessCompany(const String& name) {
   LogLine(u"Error:" + failure, true);
   if (fState.SilentLog) fConsole.WriteError(u"Error:" + name + u": " + failure);
   fExitCode = -1;
+  ReportTracedFailures(failure);
+}
+
+void TBrennicProgram::ReportTracedFailures(const String& told) {
+  for (String failure : TakeTracedFailures()) {
+    // A redo log's refusal is also the message of the open that met it: "Record manager: " and
+    // the refusal.
+    const size_t tag = failure.find(u": ");
+    const String text = tag == String::npos ? failure : failure.substr(tag + 2);
+    if (!told.empty() && told.find(text) != String::npos) continue;
+    std::replace(failure.begin(), failure.end(), u'\n', u' ');
+    std::erase(failure, u'\r');
+    ReportRunError(u"Error:" + failure);
+  }
 }
 
 // The run log gets its own line, even with -SILENTLOG; on the console the line also ends the

@@ -3,6 +3,7 @@
 #include "engine/lock_file.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "platform/text_file.h"
 
 namespace brennic {
 
@@ -10,6 +11,12 @@ TInstallationLock::TInstallationLock(const String& dataDirectory) {
   const String name = IncludeTrailingPathDelimiter(dataDirectory) + u"upgrader";
   fLock = std::make_unique<engine::LockFile>(ToUtf8(name));
   if (!fLock->usable()) {
+    if (fLock->openError() == kErrorNotARegularFile) {
+      throw Exception(
+          FileErrorMessage(u"Cannot lock the installation for the upgrade with",
+                           IncludeTrailingPathDelimiter(dataDirectory) + u".brennic/upgrader.lck",
+                           kErrorNotARegularFile));
+    }
     throw Exception(u"Cannot lock the installation for the upgrade: no lock file can be made in " +
                     dataDirectory + u".");
   }

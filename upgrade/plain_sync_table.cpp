@@ -8,6 +8,7 @@
 #include "db/record_manager_calls.h"
 #include "db/table_registry.h"
 #include "engine/engine_codes.h"
+#include "platform/format.h"
 
 namespace brennic {
 namespace {
@@ -201,7 +202,10 @@ void TPlainSyncTable::CreateEmptyCopy(const String& path) {
   const int16_t status =
       CallBtrieve(engine::kOpCreate, block.bytes, spec.data(), length, key.bytes, -1, client);
   if (status != 0) {
-    RaiseDatabaseError(u"Create error %d in table \"%s\"", {int32_t{status}, path}, status);
+    RaiseDatabaseError(
+        u"%s",
+        {WithRefusal(Format(u"Create error %d in table \"%s\"", {int32_t{status}, path}), status)},
+        status);
   }
 }
 

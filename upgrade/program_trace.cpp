@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 namespace brennic {
 namespace {
@@ -20,15 +21,36 @@ std::string OneLine(TraceLevel level, const String& text) {
   return line + "\n";
 }
 
+std::atomic<TProgramTraceSink*> gProgramSink{nullptr};
+
 }  // namespace
 
-TProgramTraceSink::TProgramTraceSink() { SetTraceSink(this); }
+TProgramTraceSink::TProgramTraceSink() {
+  SetTraceSink(this);
+  gProgramSink = this;
+}
 
-TProgramTraceSink::~TProgramTraceSink() { SetTraceSink(nullptr); }
+TProgramTraceSink::~TProgramTraceSink() {
+  gProgramSink = nullptr;
+  SetTraceSink(nullptr);
+}
+
+std::vector<String> TProgramTraceSink::TakeFailures() {
+  const std::lock_guard<std::mutex> hold(fMutex);
+  return std::exchange(fUntaken, {});
+}
+
+std::vector<String> TakeTracedFailures() {
+  TProgramTraceSink* sink = gProgramSink.load();
+  return sink ? sink->TakeFailures() : std::vector<String>();
+}
 
 void TProgramTraceSink::Trace(TraceLevel level, const String& text) {
   if (level < TraceLevel::Warning) return;
-  if (level == TraceLevel::Error) ++fFailures;
+  if (level == TraceLevel::Error) {
+    const std::lock_guard<std::mutex> hold(fMutex);
+    fUntaken.push_back(text);
+  }
   // One write, so that the lines of two threads never mix; a closed standard error drops it.
   const std::string line = OneLine(level, text);
   for (size_t at = 0; at < line.size();) {
@@ -39,9 +61,9 @@ void TProgramTraceSink::Trace(TraceLevel level, const String& text) {
 }
 
 int32_t RunUnderProgramTraceSink(const std::function<int32_t()>& run) {
-  const TProgramTraceSink sink;
+  TProgramTraceSink sink;
   const int32_t code = run();
-  return code == 0 && sink.Failures() > 0 ? -1 : code;
+  return code == 0 && !sink.TakeFailures().empty() ? -1 : code;
 }
 
 }  // namespace brennic

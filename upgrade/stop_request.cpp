@@ -7,6 +7,15 @@ volatile sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int signal) { RequestStop(signal); }
 
+// A run started to outlive its terminal (nohup) inherits an ignored SIGHUP: it keeps ignoring it.
+void SetUnlessHangUpIgnored(int signal, const struct sigaction& action, struct sigaction* was) {
+  struct sigaction now = {};
+  sigaction(signal, nullptr, &now);
+  if (was) *was = now;
+  if (signal == SIGHUP && now.sa_handler == SIG_IGN) return;
+  sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 void InstallStopRequestHandlers() {
@@ -17,7 +26,7 @@ void InstallStopRequestHandlers() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  SetUnlessHangUpIgnored(SIGHUP, action, nullptr);
 }
 
 void RequestStop(int signal) {
@@ -49,7 +58,7 @@ TSignalsEndTheProgram::TSignalsEndTheProgram() {
   sigemptyset(&byDefault.sa_mask);
   sigaction(SIGINT, &byDefault, &fInt);
   sigaction(SIGTERM, &byDefault, &fTerm);
-  sigaction(SIGHUP, &byDefault, &fHangUp);
+  SetUnlessHangUpIgnored(SIGHUP, byDefault, &fHangUp);
 }
 
 TSignalsEndTheProgram::~TSignalsEndTheProgram() {

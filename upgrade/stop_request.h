@@ -18,7 +18,8 @@ class EStopRequested : public std::exception {
   const char* what() const noexcept override { return "stop requested"; }
 };
 
-// Routes SIGINT, SIGTERM and SIGHUP to RequestStop for the rest of the process.
+// Routes SIGINT, SIGTERM and SIGHUP to RequestStop for the rest of the process; a SIGHUP that the
+// process was started ignoring (nohup) stays ignored.
 void InstallStopRequestHandlers();
 // Async-signal-safe.
 void RequestStop(int signal);
@@ -30,9 +31,9 @@ const char16_t* StopSignalName(int signal);
 // The safe-point check: throws EStopRequested when a stop was requested.
 void StopAtSafePoint();
 
-// While it lives, SIGINT, SIGTERM and SIGHUP end the process as they would without the handlers:
-// for a wait before anything is written (a question on the console), which a restarted read would
-// otherwise keep waiting.
+// While it lives, SIGINT, SIGTERM and SIGHUP (unless ignored) end the process as they would
+// without the handlers: for a wait before anything is written (a question on the console), which
+// a restarted read would otherwise keep waiting.
 class TSignalsEndTheProgram {
  public:
   TSignalsEndTheProgram();

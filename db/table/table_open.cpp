@@ -26,7 +26,9 @@
 #include "db/table_tab_filer.h"
 #include "engine/engine_codes.h"
 #include "platform/dataset/master_data_link.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
+#include "platform/trace.h"
 
 namespace brennic {
 
@@ -448,9 +450,13 @@ void TvqTable::CloseFile(bool destroying) {
   fKeyBuffer = KeyBufferType();
   std::fill(fStatData.begin(), fStatData.end(), uint8_t{0});
   const bool databaseGoing = !Database();
-  if (status != 0 && status != engine::kStatusFileNotOpen && !destroying && !databaseGoing) {
-    RaiseDatabaseError(u"Close error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()},
-                       status);
+  if (status != 0 && status != engine::kStatusFileNotOpen) {
+    const String message =
+        Format(u"Close error %d in table \"%s\"", {int32_t{status}, DirectoryAndName()});
+    if (!destroying && !databaseGoing) RaiseDatabaseError(u"%s", {message}, status);
+    // Nobody is left to be told: the writes the close could not commit are lost, which the run
+    // must not pass over (program_trace.h).
+    TraceText(TraceLevel::Error, message);
   }
   if (dropFailure) std::rethrow_exception(dropFailure);
 }

@@ -18,6 +18,7 @@
 #include "db/database_error.h"
 #include "db/field/field.h"
 #include "db/field/field_list.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
 #include "db/table/table_internal.h"
 #include "engine/engine_codes.h"
@@ -264,8 +265,10 @@ void TvqTable::WriteWithRetries(TRecordBuffer buffer, uint32_t length) {
       if (update) RepositionCurrentRecord();
       continue;
     }
-    const String head = Format(update ? u"Update error %d in table \"%s\"" : u"Insert error %d in table \"%s\"",
-                               {int32_t{status}, DirectoryAndName()});
+    const String head = WithRefusal(
+        Format(update ? u"Update error %d in table \"%s\"" : u"Insert error %d in table \"%s\"",
+               {int32_t{status}, DirectoryAndName()}),
+        status);
     const String lockText = IsLockStatus(status) ? LockTextForWrite(status) : String();
     RaiseDatabaseError(u"%s", {head + WriteConflictKeyText(status) + u" " + lockText}, status);
   }
@@ -378,8 +381,10 @@ void TvqTable::InternalDelete() {
     if (status != 0) {
       const String lockText = IsLockStatus(status) ? LockTextForWrite(status) : String();
       RaiseDatabaseError(u"%s",
-                         {Format(u"Delete error %d in table \"%s\" ",
-                                 {int32_t{status}, DirectoryAndName()}) + lockText},
+                         {WithRefusal(Format(u"Delete error %d in table \"%s\" ",
+                                             {int32_t{status}, DirectoryAndName()}),
+                                      status) +
+                          lockText},
                          status);
     }
     ResetReadAhead();

@@ -58,7 +58,8 @@ std::unique_ptr<StringList> ResolveSubscribers(TTableGeUserNotifySubscribe& subs
   try {
     return SubscribedUsers(subscriptions, notifyRecId, groupMembers, userOf);
   } catch (const std::exception& e) {
-    TraceText(TraceLevel::Error, FromUtf8(e.what()));
+    // A warning: the caller is told, and no failure of the run.
+    TraceText(TraceLevel::Warning, FromUtf8(e.what()));
     throw;
   }
 }

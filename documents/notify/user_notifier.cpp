@@ -30,13 +30,13 @@ constexpr int32_t kNotifyTypeList = 1033;
 
 void Trace(const String& text) { TraceText(TraceLevel::Debug, text); }
 
-// Runs work; an error goes to the trace and on to the caller.
+// Runs work; an error goes to the trace (a warning: the caller is told) and on to the caller.
 template <class Work>
 auto Traced(Work work) {
   try {
     return work();
   } catch (const std::exception& e) {
-    TraceText(TraceLevel::Error, FromUtf8(e.what()));
+    TraceText(TraceLevel::Warning, FromUtf8(e.what()));
     throw;
   }
 }

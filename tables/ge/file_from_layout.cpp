@@ -6,6 +6,7 @@
 #include "db/record_manager_calls.h"
 #include "engine/engine_codes.h"
 #include "platform/filesystem.h"
+#include "platform/format.h"
 
 namespace brennic {
 namespace {
@@ -38,7 +39,10 @@ void CreateFileFromLayout(const StatCall& stat, const String& path, TTableClient
   status =
       CallBtrieve(engine::kOpCreate, block.bytes, layout.data(), length, key.bytes, -1, client);
   if (status != engine::kStatusSuccess && status != engine::kStatusFileExists) {
-    RaiseDatabaseError(u"Status error %d creating \"%s\"", {int32_t{status}, path}, status);
+    RaiseDatabaseError(
+        u"%s",
+        {WithRefusal(Format(u"Status error %d creating \"%s\"", {int32_t{status}, path}), status)},
+        status);
   }
 }
 

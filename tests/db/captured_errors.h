@@ -1,4 +1,5 @@
-// The lines a test's code traces at error level, kept while the sink lives (one at a time).
+// The lines a test's code traces at error level, and at warning level, kept while the sink lives
+// (one at a time).
 #pragma once
 
 #include <vector>
@@ -16,8 +17,10 @@ class CapturedErrors : public TraceSink {
   CapturedErrors& operator=(const CapturedErrors&) = delete;
   void Trace(TraceLevel level, const String& text) override {
     if (level == TraceLevel::Error) errors.push_back(text);
+    if (level == TraceLevel::Warning) warnings.push_back(text);
   }
   std::vector<String> errors;
+  std::vector<String> warnings;
 };
 
 }  // namespace brennic::test

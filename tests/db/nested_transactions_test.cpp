@@ -120,8 +120,10 @@ TEST_F(NestedTransactions, CommitAndRollbackWithoutATransactionFail) {
                           FromAnsi(std::to_string(first.ClientID().ClientIdentifier)) +
                           u", Company = ACME";
   EXPECT_EQ(commitError, expected);
-  ASSERT_EQ(trace.errors.size(), 1u);
-  EXPECT_EQ(trace.errors[0], expected + u"\n[Stack empty]");
+  // The caller is told: a warning of the trace, no failure of the run.
+  EXPECT_TRUE(trace.errors.empty());
+  ASSERT_EQ(trace.warnings.size(), 1u);
+  EXPECT_EQ(trace.warnings[0], expected + u"\n[Stack empty]");
 
   // Called from an error handler, the rollback error carries the handled error first.
   String rollbackError;

@@ -1,6 +1,7 @@
-// Files damaged after the engine wrote them: a definition that cannot hold opens with 30; a record
-// that does not fit the definition or its index entry answers 2 and is never returned; every
-// undamaged record stays readable and a scan ends.
+// Files damaged after the engine wrote them: a definition that cannot hold, or an object in the
+// file that the engine does not make, opens with 30; a record that does not fit the definition or
+// its index entry answers 2 and is never returned; every undamaged record stays readable and a
+// scan ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "damaged_file.h"
 #include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
@@ -112,6 +114,49 @@ TEST_F(EngineDamagedFileTest, ADefinitionThatCannotHoldOpensWith30) {
     EXPECT_EQ(c.Open(path), kStatusNotAnEngineFile) << k.name;
     c.Close();
   }
+}
+
+// An object the engine does not make would run or change what it writes: a trigger fires inside
+// its own writes. The open refuses the file, names it and the object, and writes nothing to it.
+TEST_F(EngineDamagedFileTest, AnObjectTheEngineDoesNotMakeOpensWith30) {
+  struct Case {
+    const char* name;
+    std::string sql;
+    const char* object;  // as the refusal names it
+  };
+  const std::vector<Case> cases = {
+      {"a trigger on the records",
+       "CREATE TRIGGER emptied AFTER UPDATE ON records BEGIN DELETE FROM key_1; END",
+       "trigger \"emptied\""},
+      {"a trigger on a key table",
+       "CREATE TRIGGER gone AFTER INSERT ON key_0 BEGIN DELETE FROM meta; END", "trigger \"gone\""},
+      {"a view", "CREATE VIEW seen AS SELECT * FROM records", "view \"seen\""},
+      {"an index of another's", "CREATE INDEX byver ON records(ver)", "index \"byver\""},
+      {"a table of another's", "CREATE TABLE other(x)", "table \"other\""},
+      {"a key table of another definition",
+       "DROP TABLE key_0; CREATE TABLE key_0(k BLOB NOT NULL, pos INTEGER NOT NULL,"
+       " PRIMARY KEY (k, pos)) WITHOUT ROWID",
+       "table \"key_0\""},
+  };
+  const std::string image = ReadBytes(FromAnsi(path));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    WriteBytes(FromAnsi(path), image);
+    ASSERT_EQ(c.Open(path), 0) << "the undamaged file";
+    ASSERT_EQ(c.Close(), 0);
+    Damage(path, k.sql);
+    const std::string planted = ReadBytes(FromAnsi(path));
+    EXPECT_EQ(c.Open(path), kStatusNotAnEngineFile);
+    const std::string refusal = LastForeignFileRefusal();
+    EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(k.object), std::string::npos) << refusal;
+    EXPECT_EQ(c.Write(kOpInsert, Pair(kRecords + 1)), kStatusFileNotOpen);
+    c.Close();
+    EXPECT_TRUE(ReadBytes(FromAnsi(path)) == planted) << "nothing written";
+  }
+  WriteBytes(FromAnsi(path), image);
+  ASSERT_EQ(c.Open(path), 0);
+  EXPECT_EQ(LastForeignFileRefusal(), "") << "an open that met none";
 }
 
 // Records and index rows damaged one at a time: the damaged record answers 2 (or is not found

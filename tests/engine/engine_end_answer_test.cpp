@@ -3,10 +3,10 @@
 // is, whether the failure comes before the redo log's commit point (a write, sync, rename or
 // folder sync of a part) or after it, passes or stays. The fault is put at every file-system
 // call of End in turn; the answer is checked against this process's next read and against what
-// a fresh open finds.
-#include <gtest/gtest.h>
-
+// a fresh open finds. A ".log" renamed in that can be neither synced nor removed again is the one
+// answer End cannot give: it answers 2, and the next use or open replays the transaction.
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -33,12 +33,14 @@ constexpr int32_t kFirstNew = 100;
 constexpr int32_t kNew = 3;
 
 // Where in End a file-system call lies.
-enum class Phase { kLog, kFirstCommit, kSecondCommit, kFolderSyncs };
+enum class Phase { kLog, kCommitPointSync, kFirstCommit, kSecondCommit, kFolderSyncs };
 
 const char* NameOf(Phase p) {
   switch (p) {
     case Phase::kLog:
       return "log write";
+    case Phase::kCommitPointSync:
+      return "the commit point's folder sync";
     case Phase::kFirstCommit:
       return "first file's commit";
     case Phase::kSecondCommit:
@@ -55,11 +57,17 @@ struct Case {
   bool endAnswers0;
   bool logLeft;  // after End, for the next use or open to finish
   bool owed;     // the second file, to be finished from the log before this process reads it
+  // End answers 2, the files rolled back, and the ".log" stays: the next use or open replays it.
+  bool undecided = false;
 };
 const Case kCases[] = {
     // Before the commit point nothing is kept.
     {Phase::kLog, false, false, false, false},
     {Phase::kLog, true, false, false, false},
+    // The ".log" is renamed in but its folder not synced: it is taken back, its removal synced...
+    {Phase::kCommitPointSync, false, false, false, false},
+    // ...but while the device fails it stays, and nothing can say whether a power loss keeps it.
+    {Phase::kCommitPointSync, true, false, true, true, true},
     // The first file failed, nothing committed: the log is taken back...
     {Phase::kFirstCommit, false, false, false, false},
     // ...unless the device fails on: then it stands, and the files follow at the next open.
@@ -209,7 +217,8 @@ void EngineEndAnswer::Answers(bool twoFolders) {
     const int16_t failure = fault == IoFault::kNoSpace ? kStatusDiskFull : kStatusIoError;
     for (const bool persistent : {false, true}) {
       for (int nth = 1; nth <= points; ++nth) {
-        const Phase phase = nth <= commitPoint       ? Phase::kLog
+        const Phase phase = nth < commitPoint        ? Phase::kLog
+                            : nth == commitPoint     ? Phase::kCommitPointSync
                             : nth <= firstCommitEnd  ? Phase::kFirstCommit
                             : nth <= secondCommitEnd ? Phase::kSecondCommit
                                                      : Phase::kFolderSyncs;
@@ -227,13 +236,16 @@ void EngineEndAnswer::Answers(bool twoFolders) {
 
         EngineTempDir dir;
         const Run r = RunEnd(dir.path(), twoFolders, nth, fault, persistent);
-        EXPECT_EQ(r.end, expected->endAnswers0 ? kStatusSuccess : failure);
+        EXPECT_EQ(r.end, expected->endAnswers0 ? kStatusSuccess
+                         : expected->undecided ? kStatusIoError
+                                               : failure);
+        const bool holds = r.end == kStatusSuccess || expected->undecided;
         EXPECT_EQ(r.logLeft, expected->logLeft);
         // This process never reads the file without what End answered...
         if (persistent && expected->owed) {
           EXPECT_NE(r.readWhileFailing, kStatusSuccess);
         }
-        EXPECT_EQ(r.readFound, r.end == kStatusSuccess) << "read " << r.readAfter;
+        EXPECT_EQ(r.readFound, holds) << "read " << r.readAfter;
         // An open that cannot read the log answers so and leaves it for the next one.
         if (r.logLeft) {
           EngineClient unread;
@@ -244,15 +256,16 @@ void EngineEndAnswer::Answers(bool twoFolders) {
           unread.Stop();
           EXPECT_TRUE(LogLeft(dir.path()));
         }
-        // ...and neither does the next open: the whole transaction exactly when End answered 0.
+        // ...and neither does the next open: the whole transaction exactly when End answered 0
+        // (or could not know).
         for (int i = 0; i < kFiles; ++i) {
           const std::string file = FileName(i, twoFolders);
           const std::set<int32_t> ids = ConsistentIds(dir.File(file), trace);
           for (int32_t id = 1; id <= kBase; ++id) EXPECT_TRUE(ids.count(id)) << file;
           for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-            EXPECT_EQ(ids.count(id) != 0, r.end == kStatusSuccess) << file << " id " << id;
+            EXPECT_EQ(ids.count(id) != 0, holds) << file << " id " << id;
           }
-          EXPECT_EQ(ids.size(), static_cast<size_t>(kBase + (r.end == 0 ? kNew : 0)));
+          EXPECT_EQ(ids.size(), static_cast<size_t>(kBase + (holds ? kNew : 0)));
         }
         // Over two folders the ".log" outlives the other part: the next open of its own folder
         // removes it once that part is gone.

@@ -146,7 +146,7 @@ TEST(LoggerManager, RaisedDialogsReachTheTraceSinkThroughTheFacade) {
   RaiseDialogErrors = false;
   const std::vector<std::pair<TraceLevel, String>> expected = {
       {TraceLevel::Warning, u"Varúð"},
-      {TraceLevel::Error, u"Villa"},
+      {TraceLevel::Warning, u"Villa"},  // the dialog's caller is told: no failure of the run
       {TraceLevel::Message, u"Til upplýsingar"}};
   EXPECT_EQ(trace.lines, expected);
 }

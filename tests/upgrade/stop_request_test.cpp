@@ -1,6 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP sent to a real run of the program over the sample installation at
 // seeded moments: the run ends at its next safe point with one line and exit code -1, a second
 // signal while it stops changes nothing, and the next run finishes with the data of one clean run.
+// A run under nohup keeps ignoring SIGHUP.
 // BRENNIC_STOP_TRIALS sets how many moments (default 3).
 #include "upgrade/stop_request.h"
 
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "support/file_bytes.h"
+#include "upgrade/bounded_child.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_child.h"
@@ -94,7 +96,7 @@ void SignalWhileTheProgramAsks(int signal) {
   EXPECT_NE(ReadBytes(FromUtf8(out)).find("All companys?(Y/N)"), std::string::npos);
   kill(child, signal);
   int status = 0;
-  waitpid(child, &status, 0);
+  EXPECT_TRUE(EndsWithin(child, 30, status)) << "the program kept waiting for its answer";
   close(input[1]);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << ReadBytes(FromUtf8(out));
   EXPECT_TRUE(ReadBytes(copy.Root() + u"brennic.log").empty());
@@ -168,6 +170,30 @@ TEST(StopRequest, AHangUpEndsARunOfTheProgramAtItsNextSafePoint) {
   EXPECT_NE(log.find("\n " + line), std::string::npos) << log;
   EXPECT_NE(log.find("End:"), std::string::npos) << log;
   EXPECT_EQ(WaitProgram(StartProgram(copy, 0, 2), output), 0) << output;
+}
+
+// A run started under nohup ignores the hang-up of its terminal: it finishes every company and
+// exits 0. A question on the console does not make it mortal again.
+TEST(StopRequest, ARunUnderNohupFinishesThroughAHangUp) {
+  const TestInstallation copy = CopyOfSharedSampleInstallation();
+  const std::string out = ToUtf8(copy.Root() + u"nohup.out");
+  const pid_t child =
+      StartCommand({"nohup", ToUtf8(ProgramFile()), ToUtf8(u"-U:" + copy.IniFile())}, out);
+  for (int i = 0; i < 3000 && ReadBytes(FromUtf8(out)).find(" Update:") == std::string::npos;
+       ++i) {
+    usleep(10 * 1000);
+  }
+  ASSERT_NE(ReadBytes(FromUtf8(out)).find(" Update:"), std::string::npos)
+      << ReadBytes(FromUtf8(out));
+  kill(child, SIGHUP);
+  int status = 0;
+  ASSERT_TRUE(EndsWithin(child, 600, status)) << ReadBytes(FromUtf8(out));
+  const std::string output = ReadBytes(FromUtf8(out));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_EQ(output.find("Stopped by"), std::string::npos) << output;
+  const std::string log = ReadBytes(copy.Root() + u"brennic.log");
+  EXPECT_EQ(log.find("Stopped by"), std::string::npos) << log;
+  EXPECT_NE(log.find("End:"), std::string::npos) << log;
 }
 
 }  // namespace

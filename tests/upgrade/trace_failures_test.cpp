@@ -1,7 +1,8 @@
 // Failures that reach only the trace of a run: each goes to standard error as one line that names
-// the file and the reason, and the run does not end with exit code 0; the run log keeps its own
-// lines only. A redo log left unfinished in a company's folder also stops that company with a
-// message that names the log as it is on the disk, the file it was for and what mends it.
+// the file and the reason, and the run does not end with exit code 0; the run of the program also
+// gives each a line of its own in its log and on its console. A redo log left unfinished in a
+// company's folder also stops that company with a message that names the log as it is on the disk,
+// the file it was for and what mends it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/fault_points.h"
 #include "engine/redo_log.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "upgrade/pinned_program_run.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/upgraded_sample.h"
 
@@ -122,6 +125,61 @@ TEST(TraceFailures, AFailureThatOnlyReachedTheTraceIsOnStandardErrorAndInTheExit
             }),
             1);
   EXPECT_FALSE(CurrentTraceSink().Enabled()) << "the silent default again";
+}
+
+namespace closing {
+
+int gClosings = 0;  // the closes of this process that committed a bundle
+int gFailing = 0;   // the one whose commit meets a failing device (0: none)
+
+void FailTheClosingCommit(engine::Fault fault) {
+  if (fault == engine::Fault::kClosingCommit && ++gClosings == gFailing) {
+    engine::ArmIoFault(engine::IoFault::kIoError, 1, true);
+  }
+  if (fault == engine::Fault::kClosedCommit && gClosings == gFailing) {
+    engine::ArmIoFault(engine::IoFault::kNone, 0, false);
+  }
+}
+
+}  // namespace closing
+
+// A real Close in a run whose bundle the device fails to commit (the last such close of the run,
+// when its company's database goes): the run log and the console give it a line of its own, the
+// run ends with exit code -1, and the next run completes.
+TEST(TraceFailures, ACloseThatFailsInARunIsInTheRunLogAndTheExitCode) {
+  const PinnedUpgrades upgrades;
+  const TempDir dir;
+  const String counted = dir.File(u"closings");
+  {
+    const TestInstallation copy = CopyOfSharedSampleInstallation();
+    std::string output;
+    ASSERT_EQ(
+        RunPinned(copy, output,
+                  {.inChild = [] { engine::SetFaultPointNotice(&closing::FailTheClosingCommit); },
+                   .afterRun = [&] { WriteBytes(counted, std::to_string(closing::gClosings)); }}),
+        0)
+        << output;
+  }
+  const int closings = std::stoi(ReadBytes(counted));
+  ASSERT_GT(closings, 0);
+  const TestInstallation copy = CopyOfSharedSampleInstallation();
+  std::string output;
+  EXPECT_EQ(RunPinned(copy, output,
+                      {.inChild =
+                           [=] {
+                             closing::gFailing = closings;
+                             engine::SetFaultPointNotice(&closing::FailTheClosingCommit);
+                           }}),
+            255)
+      << output;
+  const std::vector<std::string> shown = LinesWith(output, "Close error 2 in table");
+  ASSERT_FALSE(shown.empty()) << output;
+  const std::string runLog = ReadBytes(copy.Root() + u"brennic.log");
+  const std::vector<std::string> logged = LinesWith(runLog, "Close error 2 in table");
+  ASSERT_EQ(logged.size(), 1u) << runLog;
+  EXPECT_EQ(logged[0].rfind("Error:", 0), 0u) << "a line of its own: " << logged[0];
+  EXPECT_LT(runLog.find(logged[0]), runLog.find("End:")) << runLog;
+  EXPECT_EQ(RunPinned(copy, output), 0) << "the next run did not complete:\n" << output;
 }
 
 }  // namespace
