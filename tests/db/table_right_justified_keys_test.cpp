@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "db/field/field.h"
 #include "db/field/field_list.h"
@@ -231,6 +232,39 @@ String Padded(const String& number, int width) {
   return String(static_cast<size_t>(width) - number.size(), u' ') + number;
 }
 
+// The first row rewritten in each form stores stored and compares equal to every form and not to
+// other; then every search finds the rows of 12 (2 and 4) in each form, and none for other.
+void ExpectEveryFormWrittenAndFound(TvqTable& table, const std::vector<String>& forms,
+                                    const String& stored, const String& other,
+                                    const std::string& where) {
+  TvqField& number = *table.vqFieldByName(u"Num");
+  for (const String& written : forms) {
+    SCOPED_TRACE(where + ", written \"" + ToUtf8(written) + "\"");
+    table.First();
+    table.Edit();
+    number.SetAsString(written);
+    EXPECT_EQ(ToUtf8(number.GetAsString()), ToUtf8(stored));
+    for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
+    EXPECT_NE(number.Compare(Variant::Str(other)), 0);
+    table.Cancel();
+  }
+  for (const int index : {kByNumber, kByNumberAndSeq}) {
+    table.SetIndexNumber(index);
+    const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
+                                                        : std::vector<int32_t>{4, 2};
+    for (const NamedSearch& s : Searches()) {
+      for (const String& value : forms) {
+        SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", " + where +
+                     ", value \"" + ToUtf8(value) + "\"");
+        EXPECT_EQ(s.search(table, value), s.single ? std::vector<int32_t>{all.front()} : all);
+      }
+      SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", " + where +
+                   ", a number not there");
+      EXPECT_EQ(s.search(table, other), std::vector<int32_t>{});
+    }
+  }
+}
+
 // A number handed over padded in a wider field's form, with a trailing blank, between control
 // characters, or (an identity number) with dashes, is written and sought as the same number: none
 // of its digits is cut, and every search finds the rows of 12 whichever form they were written in
@@ -254,37 +288,10 @@ TEST_F(RightJustifiedKeys, ANumberInAnyFormIsWrittenAndFoundAsTheSameNumberInEve
     CreateFile(fileName, w.numSize, w.code);
     WriteRows(*Open(fileName, w.maxInputLength), Padded(u"12", 12), w.code == 1025 ? u"1-2" : u"12 ");
     auto table = Open(fileName, w.maxInputLength);
-    TvqField& number = *table->vqFieldByName(u"Num");
-    for (const String& written : forms) {
-      SCOPED_TRACE("code " + std::to_string(w.code) + ", width " + std::to_string(w.width) +
-                   ", input length " + std::to_string(w.maxInputLength) + ", written \"" +
-                   ToUtf8(written) + "\"");
-      table->First();
-      table->Edit();
-      number.SetAsString(written);
-      EXPECT_EQ(ToUtf8(number.GetAsString()), ToUtf8(stored));
-      for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
-      EXPECT_NE(number.Compare(Variant::Str(Padded(u"2", 12))), 0);
-      table->Cancel();
-    }
-    for (const int index : {kByNumber, kByNumberAndSeq}) {
-      table->SetIndexNumber(index);
-      const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
-                                                          : std::vector<int32_t>{4, 2};
-      for (const NamedSearch& s : Searches()) {
-        for (const String& value : forms) {
-          SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", code " +
-                       std::to_string(w.code) + ", width " + std::to_string(w.width) +
-                       ", input length " + std::to_string(w.maxInputLength) + ", value \"" +
-                       ToUtf8(value) + "\"");
-          EXPECT_EQ(s.search(*table, value), s.single ? std::vector<int32_t>{all.front()} : all);
-        }
-        SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", code " +
-                     std::to_string(w.code) + ", width " + std::to_string(w.width) +
-                     ", input length " + std::to_string(w.maxInputLength) + ", a number not there");
-        EXPECT_EQ(s.search(*table, Padded(u"2", 12)), std::vector<int32_t>{});
-      }
-    }
+    const std::string where = "code " + std::to_string(w.code) + ", width " +
+                              std::to_string(w.width) + ", input length " +
+                              std::to_string(w.maxInputLength);
+    ExpectEveryFormWrittenAndFound(*table, forms, stored, Padded(u"2", 12), where);
   }
 }
 
@@ -306,31 +313,10 @@ TEST_F(RightJustifiedKeys, ANumberIsWrittenComparedAndFoundWithoutTheDashesItsWr
     CreateFile(fileName, f.numSize, f.code);
     WriteRows(*Open(fileName, 0, f.rightJustified), u"1-2", u"12-");
     auto table = Open(fileName, 0, f.rightJustified);
-    TvqField& number = *table->vqFieldByName(u"Num");
-    for (const String& written : forms) {
-      SCOPED_TRACE("code " + std::to_string(f.code) + ", size " + std::to_string(f.numSize) +
-                   ", written \"" + ToUtf8(written) + "\"");
-      table->First();
-      table->Edit();
-      number.SetAsString(written);
-      EXPECT_EQ(ToUtf8(number.GetAsString()), "12");
-      for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
-      EXPECT_NE(number.Compare(Variant::Str(u"1-3")), 0);
-      table->Cancel();
-    }
-    for (const int index : {kByNumber, kByNumberAndSeq}) {
-      table->SetIndexNumber(index);
-      const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
-                                                          : std::vector<int32_t>{4, 2};
-      for (const NamedSearch& s : Searches()) {
-        for (const String& value : forms) {
-          SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", code " +
-                       std::to_string(f.code) + ", size " + std::to_string(f.numSize) +
-                       ", value \"" + ToUtf8(value) + "\"");
-          EXPECT_EQ(s.search(*table, value), s.single ? std::vector<int32_t>{all.front()} : all);
-        }
-      }
-    }
+    ExpectEveryFormWrittenAndFound(*table, std::vector<String>(std::begin(forms), std::end(forms)),
+                                   u"12", u"1-4",
+                                   "code " + std::to_string(f.code) + ", size " +
+                                       std::to_string(f.numSize));
   }
 }
 
