@@ -21,6 +21,8 @@ namespace brennic::engine {
 // kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
 // was finished from the log instead, so End answers success (a test learns that the fault was got
 // over).
+// kBeforeSettledFolderSync: an open has settled every file of a committed part of a redo log, and
+// their folder is about to be synced before the part goes: a test arms a fault of that sync here.
 enum class Fault {
   kNone,
   kRedoWrite,
@@ -31,7 +33,8 @@ enum class Fault {
   kBundleRecommitted,
   kFinishedFromLog,
   kBetweenRedoParts,
-  kRedoWithdrawal
+  kRedoWithdrawal,
+  kBeforeSettledFolderSync
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

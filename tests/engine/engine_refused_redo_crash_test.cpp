@@ -2,10 +2,7 @@
 // next open, one file's definition changes, so that the log's entries no longer fit it. That open
 // answers a failure and the log stays, and so it does for every open of the folder, until the
 // definition is back: the next open then finishes the transaction in both files.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
+#include "killed_writer.h"
 
 namespace brennic::test {
 namespace {
@@ -27,54 +25,6 @@ using namespace engine;
 constexpr int kBefore = 3;
 constexpr int32_t kFirstNew = 100;
 constexpr int kNew = 6;
-
-// In a child: the transaction inserts kNew records into each file and is killed right after its
-// log is synced, before any file commits.
-int KilledPastTheCommitPoint(const std::vector<std::string>& paths) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::alarm(60);
-    std::vector<EngineClient> files(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-      files[i].client = MakeClientId('R', 'W', 1);
-      if (files[i].Open(paths[i]) != 0) ::_exit(2);
-    }
-    if (files[0].Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
-    for (EngineClient& c : files) {
-      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-        if (c.Write(kOpInsert, Pair(id, id * 3)) != 0) ::_exit(4);
-      }
-    }
-    ArmFault(Fault::kAfterRedoSync, 1);
-    files[0].Transaction(kOpEndTransaction);
-    ::_exit(5);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
-}
-
-std::vector<std::string> LogsIn(const std::string& folder) {
-  std::vector<std::string> logs;
-  if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name.rfind("redo-", 0) == 0 && name.ends_with(".log")) {
-        logs.push_back(folder + "/.brennic/" + name);
-      }
-    }
-    ::closedir(d);
-  }
-  return logs;
-}
-
-int16_t OpenAnswer(const std::string& path) {
-  EngineClient r;
-  r.client = MakeClientId('R', 'O', 1);
-  const int16_t st = r.Open(path);
-  r.Stop();
-  return st;
-}
 
 TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinitionIsBack) {
   struct Change {
@@ -96,7 +46,7 @@ TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinit
       ASSERT_EQ(CreateWithPairs(w, p, kBefore).size(), kBefore + 1u);
       ASSERT_EQ(w.Stop(), 0);
     }
-    ASSERT_EQ(KilledPastTheCommitPoint(paths), -SIGKILL);
+    ASSERT_EQ(KilledPastTheCommitPoint(paths, kFirstNew, kNew), -SIGKILL);
     const std::vector<std::string> logs = LogsIn(dir.path());
     ASSERT_EQ(logs.size(), 1u) << "the commit point was passed";
 
