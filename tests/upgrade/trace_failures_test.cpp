@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/upgraded_sample.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -109,8 +110,7 @@ TEST(TraceFailures, AFailureThatOnlyReachedTheTraceIsOnStandardErrorAndInTheExit
       });
       ::_exit(code & 0xFF);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = WaitForChild(child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), k.exitCode);
     EXPECT_EQ(ReadBytes(FromUtf8(errors)), k.line);
