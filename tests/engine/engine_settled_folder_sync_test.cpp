@@ -65,20 +65,7 @@ TEST(EngineCrash, AFailedFolderSyncAfterTheFilesAreSettledKeepsTheLogAndAnswersA
 
   EXPECT_EQ(OpenAnswer(paths[1]), 0);
   EXPECT_EQ(LogsIn(dir.path()), std::vector<std::string>{}) << "finished, the log goes";
-  std::set<int32_t> expected;
-  for (int32_t id = 1; id <= kBefore; ++id) expected.insert(id);
-  for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) expected.insert(id);
-  for (const std::string& p : paths) {
-    EXPECT_EQ(ConsistentIds(p, p), expected);
-    EngineClient r;
-    r.client = MakeClientId('S', 'R', 1);
-    ASSERT_EQ(r.Open(p), 0);
-    for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-      EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(id)), 0) << p << " " << id;
-      EXPECT_EQ(r.Record(), Pair(id, id * 3)) << p << " " << id;
-    }
-    r.Stop();
-  }
+  ExpectTheTransactionInEveryFile(paths, kBefore, kFirstNew, kNew);
 }
 
 }  // namespace settled_folder_sync

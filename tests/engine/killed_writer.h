@@ -3,10 +3,12 @@
 #pragma once
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,26 @@ inline int16_t OpenAnswer(const std::string& path) {
   const int16_t st = r.Open(path);
   r.Stop();
   return st;
+}
+
+// Each file holds its records 1 to before and the killed transaction's count records from
+// firstId, consistent in every key, each new record read back by its key as it was written.
+inline void ExpectTheTransactionInEveryFile(const std::vector<std::string>& paths, int before,
+                                            int32_t firstId, int count) {
+  std::set<int32_t> expected;
+  for (int32_t id = 1; id <= before; ++id) expected.insert(id);
+  for (int32_t id = firstId; id < firstId + count; ++id) expected.insert(id);
+  for (const std::string& p : paths) {
+    EXPECT_EQ(ConsistentIds(p, p), expected);
+    EngineClient r;
+    r.client = MakeClientId('R', 'R', 1);
+    ASSERT_EQ(r.Open(p), 0);
+    for (int32_t id = firstId; id < firstId + count; ++id) {
+      EXPECT_EQ(r.Get(engine::kOpGetEqual, 0, Int32(id)), 0) << p << " " << id;
+      EXPECT_EQ(r.Record(), Pair(id, id * 3)) << p << " " << id;
+    }
+    r.Stop();
+  }
 }
 
 }  // namespace brennic::test
