@@ -5,7 +5,10 @@ step from 246), then the time of a full upgrade against two floors: `cp -r` of t
 and a compiled rebuild (bench/rebuild_floor, on the SQLite library the upgrade links, with the
 record manager's storage settings) of just the record files the upgrade writes, each read whole
 and written to a new file. Both are printed with the upgrade's ratio to each, with the number of
-files the upgrade wrote, the cost per work row and the upgrade's peak memory. With perf on the
+files the upgrade wrote, the cost per work row and the upgrade's peak memory. The copy, the upgrade
+and the rebuild each run three times on a fresh copy of the sample, and each is given as the best
+of its three with their spread (the slowest over the best): one timing of a loaded machine's disk
+can be off by a factor of three. With perf on the
 PATH, a second upgrade of the same files runs under `perf record` and the ten steps that took the
 most processor time are listed with their seconds and cost per work row (the time a step waits
 for the disk is not in them). Usage: upgrade_bench.py BUILD_DIR [SIZE ...]"""
@@ -97,32 +100,47 @@ def slowest_steps(program, ini, work, seconds):
     return total / frequency, sorted(steps.items(), key=lambda item: -item[1])[:10]
 
 
+ROUNDS = 3  # each measure is the best of this many runs, with their spread
+
+
+def best_and_spread(seconds):
+    """The best of the runs' seconds and the slowest over it, in per cent."""
+    best = min(seconds)
+    return best, (max(seconds) - best) / best * 100 if best > 0 else 0.0
+
+
 def measure(build, records):
     work = tempfile.mkdtemp(prefix="brennic-bench.")
     try:
-        installation = os.path.join(work, "s")
-        copy = os.path.join(work, "copy")
-        run_timed([os.path.join(build, "tools", "brennic-sample"), installation, "--records", str(records)])
-        before_upgrade = file_stamps(installation)
-        before = time.monotonic()
-        subprocess.run(["cp", "-r", installation, copy], check=True)
-        copy_seconds = time.monotonic() - before
+        sample = os.path.join(work, "sample")
+        run_timed([os.path.join(build, "tools", "brennic-sample"), sample, "--records", str(records)])
         program = os.path.join(build, "upgrade", "brennic")
-        upgrade_seconds, rss = run_timed([program, f"-U:{installation}/vq.ini"])
-        # The files the upgrade wrote, each as it was before (the copy), or as the upgrade made it
-        # where it made a new one.
-        written = [name for name, stamp in file_stamps(installation).items()
-                   if before_upgrade.get(name) != stamp]
-        sources = [os.path.join(copy if name in before_upgrade else installation, name)
-                   for name in sorted(written)]
-        target = os.path.join(work, "rebuilt")
-        os.mkdir(target)
-        floor_seconds = compiled_rebuild(build, sources, target)
-        shutil.rmtree(target)
-        # The copy was only read: the same files as the upgrade's before it ran.
-        steps = slowest_steps(program, os.path.join(copy, "vq.ini"), work, upgrade_seconds)
-        return (upgrade_seconds, copy_seconds, floor_seconds, len(written), len(before_upgrade),
-                rss, steps)
+        copies, upgrades, floors, rss, written, files = [], [], [], 0.0, [], 0
+        for run in range(ROUNDS):
+            installation = os.path.join(work, f"run{run}")
+            before = time.monotonic()
+            subprocess.run(["cp", "-r", sample, installation], check=True)
+            copies.append(time.monotonic() - before)
+            before_upgrade = file_stamps(installation)
+            files = len(before_upgrade)
+            seconds, peak = run_timed([program, f"-U:{installation}/vq.ini"])
+            upgrades.append(seconds)
+            rss = max(rss, peak)
+            # The files the upgrade wrote, each as it was before (the sample), or as the upgrade
+            # made it where it made a new one.
+            written = [name for name, stamp in file_stamps(installation).items()
+                       if before_upgrade.get(name) != stamp]
+            sources = [os.path.join(sample if name in before_upgrade else installation, name)
+                       for name in sorted(written)]
+            target = os.path.join(work, "rebuilt")
+            os.mkdir(target)
+            floors.append(compiled_rebuild(build, sources, target))
+            shutil.rmtree(target)
+            shutil.rmtree(installation)
+        # Last, as it writes the sample itself.
+        steps = slowest_steps(program, os.path.join(sample, "vq.ini"), work, min(upgrades))
+        return (best_and_spread(upgrades), best_and_spread(copies), best_and_spread(floors),
+                len(written), files, rss, steps)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -132,17 +150,20 @@ def main():
         raise SystemExit(__doc__)
     build = sys.argv[1]
     sizes = [int(s) for s in sys.argv[2:]] or [10_000, 100_000, 1_000_000]
-    print(f"{'records':>10} {'upgrade s':>10} {'cp -r s':>9} {'floor s':>9} {'upg/cp':>7} "
-          f"{'upg/floor':>9} {'written':>13} {'us/record':>10} {'max RSS MB':>10}")
+    print(f"each the best of {ROUNDS} runs; +%: the slowest of them over the best")
+    print(f"{'records':>10} {'upgrade s':>10} {'+%':>4} {'cp -r s':>9} {'+%':>4} {'floor s':>9} "
+          f"{'+%':>4} {'upg/cp':>7} {'upg/floor':>9} {'written':>13} {'us/record':>10} "
+          f"{'max RSS MB':>10}")
     results = []
     for records in sizes:
-        upgrade, copy, floor, written, files, rss, (processor, steps) = measure(build, records)
+        (upgrade, upgrade_spread), (copy, copy_spread), (floor, floor_spread), written, files, rss, \
+            (processor, steps) = measure(build, records)
         results.append((records, upgrade, floor, rss))
-        print(f"{records:>10} {upgrade:>10.2f} {copy:>9.2f} {floor:>9.2f} {upgrade / copy:>7.2f} "
-              f"{upgrade / floor:>9.2f} {f'{written}/{files}':>13} {upgrade / records * 1e6:>10.1f} "
-              f"{rss:>10.0f}", flush=True)
+        print(f"{records:>10} {upgrade:>10.2f} {upgrade_spread:>4.0f} {copy:>9.2f} {copy_spread:>4.0f} "
+              f"{floor:>9.2f} {floor_spread:>4.0f} {upgrade / copy:>7.2f} {upgrade / floor:>9.2f} "
+              f"{f'{written}/{files}':>13} {upgrade / records * 1e6:>10.1f} {rss:>10.0f}", flush=True)
         if processor:
-            print(f"{'':>10}   profiled: {processor:.2f} processor s of the run's {upgrade:.2f} s; "
+            print(f"{'':>10}   profiled: {processor:.2f} processor s of a run's best {upgrade:.2f} s; "
                   f"the steps that took the most:", flush=True)
         for name, seconds in steps:
             print(f"{'':>10}   {name:<24} {seconds:>7.2f} CPU s {seconds / records * 1e6:>8.1f} us/work row",

@@ -23,6 +23,8 @@ namespace brennic::engine {
 // kFinishedFromLog: a file of a transaction whose redo log was synced failed its own commit and
 // was finished from the log instead, so End answers success (a test learns that the fault was got
 // over).
+// kBeforeSettledFolderSync: an open has settled every file of a committed part of a redo log, and
+// their folder is about to be synced before the part goes: a test arms a fault of that sync here.
 enum class Fault {
   kNone,
   kRedoWrite,
@@ -35,7 +37,8 @@ enum class Fault {
   kBetweenRedoParts,
   kRedoWithdrawal,
   kClosingCommit,
-  kClosedCommit
+  kClosedCommit,
+  kBeforeSettledFolderSync
 };
 
 // The countdown-th time the fault point is reached, the process kills itself with SIGKILL.

@@ -601,6 +601,7 @@ int16_t RecoverLog(const std::string& path, const std::string& realFolder) {
   int16_t error = kStatusSuccess;
   if (!SettleFiles(path, log, error)) return error;
   // What the files now hold is synced before the part that put it there goes.
+  FaultPoint(Fault::kBeforeSettledFolderSync);
   if (const int err = SyncFolder(realFolder)) {
     RefuseRedoLog(LogRefusal::kFileNotWritten, path, realFolder + "/",
                   std::string("its folder could not be synced: ") + std::strerror(err));

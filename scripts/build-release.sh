@@ -5,9 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/compiler-cache.sh
-if [ ! -f build-opt/build.ninja ]; then
+# The README's optimised build: a warning fails it, as in build.sh.
+if [ ! -f build-opt/build.ninja ] ||
+   ! grep -q '^BRENNIC_WARNINGS_AS_ERRORS:BOOL=ON$' build-opt/CMakeCache.txt; then
   cmake -S . -B build-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENNIC_SANITIZE=OFF \
-    "-DBRENNIC_TEST_DIRS=engine;upgrade" >/dev/null
+    "-DBRENNIC_TEST_DIRS=engine;upgrade" -DBRENNIC_WARNINGS_AS_ERRORS=ON >/dev/null
 fi
 if [ $# -gt 0 ]; then
   cmake --build build-opt -j "$(nproc)" --target "$@"

@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev libexpat1-dev libzip-dev uuid-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpq-dev postgresql-15
-  clang-format python3
+  clang-format python3 gcovr
 )
 
 missing=()

@@ -12,23 +12,6 @@
 namespace brennic {
 namespace {
 
-String TrimLeftBlanks(const String& s) {
-  size_t start = 0;
-  while (start < s.size() && s[start] <= u' ') ++start;
-  return s.substr(start);
-}
-
-String TrimRightBlanks(const String& s) {
-  size_t end = s.size();
-  while (end > 0 && s[end - 1] <= u' ') --end;
-  return s.substr(0, end);
-}
-
-String WithoutDashes(String s) {
-  s.erase(std::remove(s.begin(), s.end(), u'-'), s.end());
-  return s;
-}
-
 size_t TextRoom(const TvqField& f) { return static_cast<size_t>(std::max(f.GetDataSize() - 1, 0)); }
 
 // What both text forms share: every view but the bytes goes through the text.
@@ -90,11 +73,7 @@ class ShortTextCodecImpl : public TextCodecBase {
     return FromAnsi(std::string_view(reinterpret_cast<const char*>(b.data()) + 1, length));
   }
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
-    const int32_t code = f.InternalDataType();
-    String s = f.NoRTrim ? TrimRightBlanks(value) : value;
-    if (code == 1024 || f.StringLJust) s = TrimLeftBlanks(value);
-    if (code == 1024 || ((code == 1017 || code == 1020) && f.StringRJust)) s = WithoutDashes(s);
-    Store(f, b, ToAnsi(s));
+    Store(f, b, ToAnsi(WrittenTextForm(f, value)));
   }
 
  private:
@@ -130,19 +109,8 @@ class ZeroTerminatedCodecImpl : public TextCodecBase {
                                      static_cast<size_t>(end - b.begin())));
   }
   void SetString(TvqField& f, FieldBytes& b, const String& value) const override {
-    std::fill(b.begin(), b.end(), uint8_t{0});
-    if (f.GetDataSize() <= 1 || TrimLeftBlanks(value).empty()) return;
-    if (f.StringRJust) {
-      // The one form every comparison and search of the field shares.
-      Store(f, b, ToAnsi(StoredTextForm(f, value)));
-      return;
-    }
-    String s = f.NoRTrim ? value : TrimRightBlanks(value);
-    if (f.InternalDataType() == 1025) s = WithoutDashes(TrimLeftBlanks(s));
-    if (f.StringLJust) {
-      s = TrimLeftBlanks(s);
-    }
-    Store(f, b, ToAnsi(s));
+    // The one form every comparison and search of the field shares.
+    Store(f, b, ToAnsi(WrittenTextForm(f, value)));
   }
 
  private:

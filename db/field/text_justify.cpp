@@ -19,6 +19,39 @@ String WithoutTrailingBlanks(const String& text) {
   return String(text.begin(), std::find_if_not(text.rbegin(), text.rend(), IsBlank).base());
 }
 
+String WithoutDashes(String text) {
+  text.erase(std::remove(text.begin(), text.end(), u'-'), text.end());
+  return text;
+}
+
+size_t Room(const TvqField& field) { return static_cast<size_t>(std::max(field.GetDataSize() - 1, 0)); }
+
+bool IsShortText(const TvqField& field) { return &CodecOf(field.InternalDataType()) == &ShortTextCodec(); }
+bool IsZeroTerminatedText(const TvqField& field) {
+  return &CodecOf(field.InternalDataType()) == &TextCodec();
+}
+
+bool RemovesDashes(const TvqField& field) {
+  const int32_t code = field.InternalDataType();
+  return code == 1024 || code == 1025 || ((code == 1017 || code == 1020) && field.StringRJust);
+}
+
+String ShortTextBeforeCut(const TvqField& field, const String& text) {
+  const int32_t code = field.InternalDataType();
+  String s = field.NoRTrim ? WithoutTrailingBlanks(text) : text;
+  if (code == 1024 || field.StringLJust) s = WithoutLeadingBlanks(text);
+  return RemovesDashes(field) ? WithoutDashes(s) : s;
+}
+
+// A zero-terminated text with what its write takes off taken off, not yet justified nor cut.
+String ZeroTerminatedBare(const TvqField& field, const String& text) {
+  if (field.GetDataSize() <= 1 || WithoutLeadingBlanks(text).empty()) return String();
+  String s = field.NoRTrim ? text : WithoutTrailingBlanks(text);
+  if (field.InternalDataType() == 1025) s = WithoutDashes(WithoutLeadingBlanks(s));
+  if (field.StringRJust || field.StringLJust) s = WithoutLeadingBlanks(s);
+  return s;
+}
+
 // The blanks come off before the cut to the width: a number padded wider than the field would
 // otherwise be cut down to its blanks.
 String JustifiedInWidth(const String& text, int width) {
@@ -32,9 +65,10 @@ String JustifiedInWidth(const String& text, int width) {
 }  // namespace
 
 int RightJustWidth(const TvqField& field) {
+  const int room = static_cast<int>(Room(field));
   int width = field.MaxInputLength > 0 ? field.MaxInputLength : 12;
-  if (field.GetDataSize() - 1 < 12) width = std::max(field.GetDataSize() - 1, 0);
-  return width;
+  if (room < 12) width = room;
+  return std::min(width, room);
 }
 
 String RightJustified(const String& text, int width) {
@@ -42,18 +76,29 @@ String RightJustified(const String& text, int width) {
 }
 
 bool StoresRightJustified(const TvqField& field) {
-  return field.StringRJust && &CodecOf(field.InternalDataType()) == &TextCodec();
+  return field.StringRJust && IsZeroTerminatedText(field);
+}
+
+String WrittenTextForm(const TvqField& field, const String& text) {
+  if (IsShortText(field)) return ShortTextBeforeCut(field, text);
+  if (!IsZeroTerminatedText(field)) return text;
+  const String bare = ZeroTerminatedBare(field, text);
+  return field.StringRJust ? JustifiedInWidth(bare, RightJustWidth(field)) : bare;
 }
 
 String StoredTextForm(const TvqField& field, const String& text) {
-  if (!StoresRightJustified(field)) return text;
-  // A field that keeps trailing characters keeps them here too; it is compared as it stores.
-  String s = field.NoRTrim ? text : WithoutTrailingBlanks(text);
-  if (field.InternalDataType() == 1025) {
-    s = WithoutLeadingBlanks(s);
-    s.erase(std::remove(s.begin(), s.end(), u'-'), s.end());
+  if (!StoresRightJustified(field) && !RemovesDashes(field)) return text;
+  return WrittenTextForm(field, text);
+}
+
+bool StoresWhole(const TvqField& field, const String& text) {
+  if (StoresRightJustified(field)) {
+    return ZeroTerminatedBare(field, text).size() <= static_cast<size_t>(RightJustWidth(field));
   }
-  return JustifiedInWidth(s, RightJustWidth(field));
+  if (IsShortText(field) || IsZeroTerminatedText(field)) {
+    return WrittenTextForm(field, text).size() <= Room(field);
+  }
+  return text.size() <= Room(field);
 }
 
 }  // namespace brennic

@@ -66,11 +66,10 @@ bool TvqTable::Findkey(const std::vector<Variant>& keyValues) {
     if (key.DataType() == ftString) {
       bool tooLong = false;
       try {
-        // A right-justified key is measured without the blanks it came padded with: they are
-        // not part of the number, and the field pads it in its own width.
-        const String text = keyValues[i].AsString();
-        const String measured = StoresRightJustified(key) ? Trim(text) : text;
-        tooLong = static_cast<int32_t>(measured.size()) > key.GetDataSize() - 1;
+        // Measured in the form the field stores it: the blanks a number came padded with and an
+        // identity number's dashes are no part of it, and a right-justified number longer than
+        // its width would be cut to another number.
+        tooLong = !StoresWhole(key, keyValues[i].AsString());
       } catch (const Exception&) {
         // A value without a text is not measured.
       }
@@ -230,17 +229,19 @@ bool IsNumericType(TFieldType type) {
   }
 }
 
-// The value as the field keys it: identity numbers by their letters and digits alone, and a
-// right-justified text in the width the field writes it with (the field compares it so too).
+// The value as the field keys it: identity numbers by their letters and digits alone, then a
+// text in the form the field compares it in (right-justified in the width the field writes it
+// with, without the dashes a short text's write takes off).
 Variant KeyFormOf(const TvqField& field, const Variant& value) {
-  if (!value.IsText() && !IsIdentityCode(field.InternalDataType())) return value;
-  if (IsIdentityCode(field.InternalDataType())) {
+  const bool identity = IsIdentityCode(field.InternalDataType());
+  if (!value.IsText() && !identity) return value;
+  String text = value.AsString();
+  if (identity) {
     AnsiStr kept;
-    KeepAlphanumerics(ToAnsi(value.AsString()), kept);
-    return Variant::Str(FromAnsi(kept));
+    KeepAlphanumerics(ToAnsi(text), kept);
+    text = FromAnsi(kept);
   }
-  if (StoresRightJustified(field)) return Variant::Str(StoredTextForm(field, value.AsString()));
-  return value;
+  return Variant::Str(StoredTextForm(field, text));
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void CrmPersonLookup::Cached(bool member) {
     } else if (!found) {
       p.Company().CreateFromNationCustomer(fNumber, TComboBox_CustomerRecType{0});
       source.SetIndexNumber(kCustomerIndex);
-      found = source.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))});
+      found = source.Findkey({Variant::Str(fNumber)});
     }
   }
   if (found) {
@@ -150,7 +150,7 @@ void CrmPersonLookup::Cached(bool member) {
     if (member && p.DoMemberExtra) MemberData(*item);
     const int32_t recType = source.vqFieldByName(u"RecType")->GetAsInteger();
     if (!fOwnerNumber.empty() && (recType == kCustomerAndMember || recType == kMemberOnly) &&
-        source.Findkey({Variant::Str(WithoutLeadingBlanks(fOwnerNumber))})) {
+        source.Findkey({Variant::Str(fOwnerNumber)})) {
       item->ISATNumber = Text(source, u"ISATNumber");
     }
     if (p.Field(F::Attributes)->Active() || p.Field(F::AttributesLookup)->Active()) {
@@ -166,9 +166,9 @@ void CrmPersonLookup::Cached(bool member) {
 }
 
 bool CrmPersonLookup::FindCustomer(TvqTable& customers) {
-  // The customer number field pads the number to its stored form; the blanks of a host that
-  // keeps it wider (links keep 40 characters) go first.
-  const Variant key = Variant::Str(WithoutLeadingBlanks(fNumber));
+  // The customer number field compares and seeks the number in its stored form, also when a host
+  // keeps it padded wider (links keep 40 characters).
+  const Variant key = Variant::Str(fNumber);
   if (!p.ForceRefresh && customers.Active() &&
       customers.vqFieldByName(u"Number")->Compare(key) == 0) {
     return true;
@@ -187,14 +187,14 @@ void CrmPersonLookup::RaiseToCustomerAndMember(TvqTable& customers, bool member)
   }
   std::unique_ptr<TTableARCustomer> writable = p.Company().Factory<TTableARCustomer>();
   writable->SetIndexNumber(kCustomerIndex);
-  if (writable->Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))})) {
+  if (writable->Findkey({Variant::Str(fNumber)})) {
     writable->Edit();
     writable->vqFieldByName(u"RecType")->SetAsInteger(kCustomerAndMember);
     writable->Post();
   }
   writable.reset();
   customers.SetIndexNumber(kCustomerIndex);
-  customers.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))});
+  customers.Findkey({Variant::Str(fNumber)});
 }
 
 void CrmPersonLookup::CustomerMapping(TvqTable& customers, TCrmItem& item) {
@@ -234,6 +234,8 @@ void CrmPersonLookup::MemberData(TCrmItem& item) {
 void CrmPersonLookup::NationFallBack(TCrmItem& item) {
   TvqTable& nation = *p.OpenNationTable();
   nation.SetIndexNumber(kNationIndex);
+  // The register's key is no right-justified field: the number is sought without the blanks a
+  // host padded it with, as the register's look-up asks.
   if (!nation.Findkey({Variant::Str(WithoutLeadingBlanks(fNumber))})) {
     item.Name = FormatCatalogMessage(u"Finnst ekki í þjóðskrá", {}, 3024427);
     return;

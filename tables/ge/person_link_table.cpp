@@ -162,7 +162,7 @@ void TTableGePersonLink::DoLookupFields() {
     TvqField* number = LookupFrom ? link->FromNumber() : link->ToNumber();
     fLookupPersons->SetIndexNumber(ge::kPersonIndex);
     const bool found = fLookupPersons->Findkey(
-        {Variant::Integer(type->GetAsInteger()), Variant::Str(Trim(number->GetAsString()))});
+        {Variant::Integer(type->GetAsInteger()), Variant::Str(number->GetAsString())});
     GePersonObject& person = *fLookupPersons->Obj();
     for (size_t i = 0; i < fGePersonObj->SlotCount(); ++i) {
       TvqField* mirror = fGePersonObj->Slot(i);

@@ -251,11 +251,11 @@ void TTableGePerson::DoLookupFields() {
   fLastLinkFound = false;
   if (fObj == nullptr) return;
   const String number = fObj->Number()->GetAsString();
-  if (fLinkTable && !fLinkFields.empty() && !Trim(number).empty() &&
+  if (fLinkTable && !fLinkFields.empty() && !number.empty() &&
       fLinkTable->State() != dsEdit && fLinkTable->State() != dsInsert &&
       fLinkTable->State() != dsSetKey) {
     fLinkTable->SetIndexNumber(1);
-    if (fLinkTable->Findkey({Variant::Str(Trim(number))})) {
+    if (fLinkTable->Findkey({Variant::Str(number)})) {
       fLastLinkFound = true;
       if (fFirstLookupIndex < 0 ||
           static_cast<int>(fLookupList.size()) < fFirstLookupIndex + LinkFieldListCount()) {

@@ -214,13 +214,13 @@ void TTableGeRequest::DoLookupFields() {
   }
   if (ge::Shown(fJobName)) fJobName->SetAsString(company->JobName(o.JobNumber()->GetAsString()));
   if (ge::Shown(fSupervisorName)) {
-    fSupervisorName->SetAsString(company->EmployeeName(Trim(o.Supervisor()->GetAsString())));
+    fSupervisorName->SetAsString(company->EmployeeName(o.Supervisor()->GetAsString()));
   }
   if (ge::Shown(fPhaseName))
     fPhaseName->SetAsString(company->PjPhaseName(o.PhaseId()->GetAsString()));
   if (ge::Shown(fTaskName)) fTaskName->SetAsString(company->PjTaskName(o.TaskId()->GetAsString()));
   if (ge::Shown(fWorkerName)) {
-    fWorkerName->SetAsString(company->EmployeeName(Trim(o.Worker()->GetAsString())));
+    fWorkerName->SetAsString(company->EmployeeName(o.Worker()->GetAsString()));
   }
   if (ge::Shown(fBookingDate) && fGeRequestTableLookUp == nullptr) {
     TvqTable& bookings = tables::EMResourceBookingTable(*company);

@@ -9,6 +9,7 @@
 #include "companydb/thread_databases.h"
 #include "foundation/message_dialogs.h"
 #include "tools/sample/sample_record.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -84,8 +85,7 @@ bool RunChildren(const String& dataFolder, const String& definitionFolder, int c
   }
   bool allPassed = true;
   for (pid_t pid : children) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = WaitForChild(pid);
     allPassed = allPassed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   return allPassed;

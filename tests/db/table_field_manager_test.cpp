@@ -185,6 +185,10 @@ TEST_F(Dictionary, EachFieldIsTheNewestRowNotNewerThanTheProgram) {
        {{kTransactions, u"OldName", 1011, 0, 8, 500}, {kTransactions, u"NewName", 1011, 0, 8, 505}},
        {u"NewName"},
        {8}},
+      {"the newest row wins also when it was written first",
+       {{kTransactions, u"Amount", 1011, 0, 10, 505}, {kTransactions, u"Amount", 1011, 0, 8, 500}},
+       {u"Amount"},
+       {10}},
       {"unversioned rows all stay, by offset",
        {{kTransactions, u"Second", 1011, 8, 8},
         {kTransactions, u"Alias", 1011, 0, 8},
@@ -192,23 +196,29 @@ TEST_F(Dictionary, EachFieldIsTheNewestRowNotNewerThanTheProgram) {
        {u"Alias", u"First", u"Second"},
        {8, 8, 8}},
   };
-  for (const Case& c : cases) {
-    test::TempDir data;
-    test::DictionaryFixture rows(data.Path());
-    rows.AddTable(kTransactions, u"GLTRANS.DAT", u"Hreyfingar");
-    for (const test::SampleField& f : c.rows) rows.AddField(f);
-    FreeSystemDatabase();
-    TTableFieldManager m(data.Path(), String(), String());
-    const TTableFieldCollection* list = m.GetTableFieldList(kTransactions, 0);
-    ASSERT_NE(list, nullptr) << c.what;
-    std::vector<String> names;
-    std::vector<int32_t> sizes;
-    for (int i = 0; i < list->Count(); ++i) {
-      names.push_back(list->Items(i).FieldName);
-      sizes.push_back(list->Items(i).SizeOfField);
+  // A manager that may write reads by FIELDDEF's version key, which it adds; one that only reads
+  // leaves the file as it is and puts each name's rows in version order itself.
+  for (const bool readOnly : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (readOnly ? ", read-only" : ""));
+      test::TempDir data;
+      test::DictionaryFixture rows(data.Path());
+      rows.AddTable(kTransactions, u"GLTRANS.DAT", u"Hreyfingar");
+      for (const test::SampleField& f : c.rows) rows.AddField(f);
+      FreeSystemDatabase();
+      TTableFieldManager m(data.Path(), String(), String());
+      m.SetReadOnly(readOnly);
+      const TTableFieldCollection* list = m.GetTableFieldList(kTransactions, 0);
+      ASSERT_NE(list, nullptr);
+      std::vector<String> names;
+      std::vector<int32_t> sizes;
+      for (int i = 0; i < list->Count(); ++i) {
+        names.push_back(list->Items(i).FieldName);
+        sizes.push_back(list->Items(i).SizeOfField);
+      }
+      EXPECT_EQ(names, c.names);
+      EXPECT_EQ(sizes, c.sizes);
     }
-    EXPECT_EQ(names, c.names) << c.what;
-    EXPECT_EQ(sizes, c.sizes) << c.what;
   }
 }
 

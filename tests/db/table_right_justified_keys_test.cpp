@@ -4,7 +4,9 @@
 // segments, in the default width, in a MaxInputLength of its own and in a field narrower than 12.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "db/field/field.h"
 #include "db/field/field_list.h"
@@ -23,18 +25,19 @@ constexpr int32_t kDefaultNumSize = 13;
 // Num is a right-justified number, as the tables' set-ups make customer and member numbers.
 class NumberTable : public TvqTable {
  public:
-  NumberTable(TvqDatabase* database, uint8_t maxInputLength)
-      : TvqTable(database), fMaxInputLength(maxInputLength) {}
+  NumberTable(TvqDatabase* database, uint8_t maxInputLength, bool rightJustified = true)
+      : TvqTable(database), fMaxInputLength(maxInputLength), fRightJustified(rightJustified) {}
 
  protected:
   void DoCreateFields() override {
     TvqField* number = vqFieldByName(u"Num");
-    number->StringRJust = true;
+    number->StringRJust = fRightJustified;
     number->MaxInputLength = fMaxInputLength;
   }
 
  private:
   uint8_t fMaxInputLength;
+  bool fRightJustified;
 };
 
 // RecordId and Seq are numbers that carry the right-justify mark, as some classes give their
@@ -53,26 +56,30 @@ class MarkedNumbersTable : public NumberTable {
 
 class RightJustifiedKeys : public test::TableTest {
  protected:
-  // RecordId (0), Num (4, a text of numSize bytes), Seq (after it); key 0 RecordId, key 1 Num,
-  // key 2 Num and Seq.
-  void CreateFile(const String& fileName, int32_t numSize = kDefaultNumSize) {
+  // RecordId (0), Num (4, a text of numSize bytes and the given code), Seq (after it); key 0
+  // RecordId, key 1 Num, key 2 Num and Seq.
+  void CreateFile(const String& fileName, int32_t numSize = kDefaultNumSize, int32_t code = 1018) {
     using test::SegmentSpec;
     const uint16_t dup = engine::kKeyDuplicates | engine::kKeyModifiable;
     const auto size = static_cast<uint16_t>(numSize);
+    const bool shortText = code == 1017 || code == 1020 || code == 1024;
+    const uint8_t type = shortText ? engine::kTypeLString : engine::kTypeZString;
     test::FileSpecBuilder file;
-    file.recordLength = static_cast<uint16_t>(8 + size);
+    // Never shorter than the default layout's 21 bytes, which the kernel's record-id mirrors read.
+    file.recordLength = static_cast<uint16_t>(std::max(8 + size, 8 + kDefaultNumSize));
     file.keys = {{SegmentSpec{1, 4, 0, engine::kTypeInteger}},
-                 {SegmentSpec{5, size, dup, engine::kTypeZString}},
-                 {SegmentSpec{5, size, dup, engine::kTypeZString},
+                 {SegmentSpec{5, size, dup, type}},
+                 {SegmentSpec{5, size, dup, type},
                   SegmentSpec{static_cast<uint16_t>(5 + size), 4, dup, engine::kTypeInteger}}};
     test::CreateTableFiles(Dir(), fileName,
-                           {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Num", 1018, 4, numSize),
+                           {test::TabRecord(u"RecordId", 1004, 0, 4), test::TabRecord(u"Num", code, 4, numSize),
                             test::TabRecord(u"Seq", 1004, 4 + numSize, 4)},
                            file);
   }
 
-  std::unique_ptr<NumberTable> Open(const String& fileName, uint8_t maxInputLength) {
-    auto table = std::make_unique<NumberTable>(&db, maxInputLength);
+  std::unique_ptr<NumberTable> Open(const String& fileName, uint8_t maxInputLength,
+                                    bool rightJustified = true) {
+    auto table = std::make_unique<NumberTable>(&db, maxInputLength, rightJustified);
     table->SetTableName(fileName);
     table->Open();
     return table;
@@ -225,48 +232,91 @@ String Padded(const String& number, int width) {
   return String(static_cast<size_t>(width) - number.size(), u' ') + number;
 }
 
-// A number handed over padded in a wider field's form, or with a trailing blank, is written and
-// sought as the same number: none of its digits is cut, and every search finds the rows of 12
-// whichever form they were written in and whichever form is sought, and no row for 2.
+// The first row rewritten in each form stores stored and compares equal to every form and not to
+// other; then every search finds the rows of 12 (2 and 4) in each form, and none for other.
+void ExpectEveryFormWrittenAndFound(TvqTable& table, const std::vector<String>& forms,
+                                    const String& stored, const String& other,
+                                    const std::string& where) {
+  TvqField& number = *table.vqFieldByName(u"Num");
+  for (const String& written : forms) {
+    SCOPED_TRACE(where + ", written \"" + ToUtf8(written) + "\"");
+    table.First();
+    table.Edit();
+    number.SetAsString(written);
+    EXPECT_EQ(ToUtf8(number.GetAsString()), ToUtf8(stored));
+    for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
+    EXPECT_NE(number.Compare(Variant::Str(other)), 0);
+    table.Cancel();
+  }
+  for (const int index : {kByNumber, kByNumberAndSeq}) {
+    table.SetIndexNumber(index);
+    const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
+                                                        : std::vector<int32_t>{4, 2};
+    for (const NamedSearch& s : Searches()) {
+      for (const String& value : forms) {
+        SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", " + where +
+                     ", value \"" + ToUtf8(value) + "\"");
+        EXPECT_EQ(s.search(table, value), s.single ? std::vector<int32_t>{all.front()} : all);
+      }
+      SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", " + where +
+                   ", a number not there");
+      EXPECT_EQ(s.search(table, other), std::vector<int32_t>{});
+    }
+  }
+}
+
+// A number handed over padded in a wider field's form, with a trailing blank, between control
+// characters, or (an identity number) with dashes, is written and sought as the same number: none
+// of its digits is cut, and every search finds the rows of 12 whichever form they were written in
+// and whichever form is sought, and no row for 2. A MaxInputLength wider than the field's room
+// pads within the room.
 TEST_F(RightJustifiedKeys, ANumberInAnyFormIsWrittenAndFoundAsTheSameNumberInEveryWidth) {
   const struct {
     int32_t numSize;
     uint8_t maxInputLength;
     int width;
-  } widths[] = {{kDefaultNumSize, 6, 6}, {11, 0, 10}, {kDefaultNumSize, 0, 12}};
+    int32_t code;
+  } widths[] = {{kDefaultNumSize, 6, 6, 1018},  {11, 0, 10, 1018},
+                {kDefaultNumSize, 0, 12, 1018}, {kDefaultNumSize, 15, 12, 1018},
+                {kDefaultNumSize, 0, 12, 1025}, {11, 0, 10, 1025}};
   for (const auto& w : widths) {
     const String stored = Padded(u"12", w.width);
-    const String forms[] = {u"12", Padded(u"12", 12), stored, u"12 "};
-    const String fileName = u"WIDTH" + IntToStr(w.width) + u".DAT";
-    CreateFile(fileName, w.numSize);
-    WriteRows(*Open(fileName, w.maxInputLength), Padded(u"12", 12), u"12 ");
+    std::vector<String> forms = {u"12", Padded(u"12", 12), stored, u"12 ", u"\t12\r"};
+    if (w.code == 1025) forms.insert(forms.end(), {u"1-2", Padded(u"1-2", 12)});
+    const String fileName = u"WIDTH" + IntToStr(w.width) + u"_" + IntToStr(w.maxInputLength) +
+                            u"_" + IntToStr(w.code) + u".DAT";
+    CreateFile(fileName, w.numSize, w.code);
+    WriteRows(*Open(fileName, w.maxInputLength), Padded(u"12", 12), w.code == 1025 ? u"1-2" : u"12 ");
     auto table = Open(fileName, w.maxInputLength);
-    TvqField& number = *table->vqFieldByName(u"Num");
-    for (const String& written : forms) {
-      SCOPED_TRACE("width " + std::to_string(w.width) + ", written \"" + ToUtf8(written) + "\"");
-      table->First();
-      table->Edit();
-      number.SetAsString(written);
-      EXPECT_EQ(ToUtf8(number.GetAsString()), ToUtf8(stored));
-      for (const String& compared : forms) EXPECT_EQ(number.Compare(Variant::Str(compared)), 0);
-      EXPECT_NE(number.Compare(Variant::Str(Padded(u"2", 12))), 0);
-      table->Cancel();
-    }
-    for (const int index : {kByNumber, kByNumberAndSeq}) {
-      table->SetIndexNumber(index);
-      const std::vector<int32_t> all = index == kByNumber ? std::vector<int32_t>{2, 4}
-                                                          : std::vector<int32_t>{4, 2};
-      for (const NamedSearch& s : Searches()) {
-        for (const String& value : forms) {
-          SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", width " +
-                       std::to_string(w.width) + ", value \"" + ToUtf8(value) + "\"");
-          EXPECT_EQ(s.search(*table, value), s.single ? std::vector<int32_t>{all.front()} : all);
-        }
-        SCOPED_TRACE(std::string(s.name) + " on key " + std::to_string(index) + ", width " +
-                     std::to_string(w.width) + ", a number not there");
-        EXPECT_EQ(s.search(*table, Padded(u"2", 12)), std::vector<int32_t>{});
-      }
-    }
+    const std::string where = "code " + std::to_string(w.code) + ", width " +
+                              std::to_string(w.width) + ", input length " +
+                              std::to_string(w.maxInputLength);
+    ExpectEveryFormWrittenAndFound(*table, forms, stored, Padded(u"2", 12), where);
+  }
+}
+
+// The texts whose write takes their dashes off (short texts with the mark, and identity numbers,
+// which are not right-justified here) store the number without them: every search finds it, and
+// the field compares equal to it, with the dashes given or not. A number that fits the field only
+// without its dashes is still sought.
+TEST_F(RightJustifiedKeys, ANumberIsWrittenComparedAndFoundWithoutTheDashesItsWriteTakesOff) {
+  const struct {
+    int32_t code;
+    bool rightJustified;
+    int32_t numSize;
+  } fields[] = {{1017, true, kDefaultNumSize}, {1020, true, kDefaultNumSize},
+                {1024, false, kDefaultNumSize}, {1025, false, kDefaultNumSize},
+                {1017, true, 3}, {1024, false, 3}, {1025, false, 3}};
+  const String forms[] = {u"12", u"1-2", u"-1-2-"};
+  for (const auto& f : fields) {
+    const String fileName = u"DASH" + IntToStr(f.code) + u"_" + IntToStr(f.numSize) + u".DAT";
+    CreateFile(fileName, f.numSize, f.code);
+    WriteRows(*Open(fileName, 0, f.rightJustified), u"1-2", u"12-");
+    auto table = Open(fileName, 0, f.rightJustified);
+    ExpectEveryFormWrittenAndFound(*table, std::vector<String>(std::begin(forms), std::end(forms)),
+                                   u"12", u"1-4",
+                                   "code " + std::to_string(f.code) + ", size " +
+                                       std::to_string(f.numSize));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "engine_records.h"
 #include "engine_temp_dir.h"
 #include "extended_request.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 // Named: the unity build puts this file beside other tests of extended gets.
@@ -117,8 +118,8 @@ int RunChild(const std::map<std::string, std::string>& env) {
     ::execve("/proc/self/exe", const_cast<char**>(argv), envp.data());
     ::_exit(127);
   }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
+  const int status = WaitForChild(pid);
+  if (status < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/lock_file.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -35,8 +36,7 @@ TEST(EngineFork, AChildStartsWithAnEngineOfItsOwnWhileTheParentsBundleWaits) {
     const std::string own = dir.File("CHILD" + std::to_string(round) + ".DAT");
     const pid_t pid = ::fork();
     if (pid == 0) ::_exit(ChildWork(parent, own));
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = WaitForChild(pid);
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }
@@ -72,8 +72,7 @@ TEST(EngineFork, AForkRightAfterTheFlusherStartedLeavesTheChildAnEngineOfItsOwn)
       if (::waitpid(grandchild, &status, 0) != grandchild) ::_exit(13);
       ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = WaitForChild(pid);
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "100 + 14: the grandchild hung";
   }
@@ -106,8 +105,7 @@ TEST(EngineFork, AParentsOpenLockEndsWithItsCloseWhileAForkedChildLives) {
   engine::LockFile elsewhere(path);  // another process's open, as the lock file shows it
   EXPECT_TRUE(elsewhere.TryOpenExclusive()) << "the parent's open lock outlives its close";
   ::close(gate[1]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_GE(WaitForChild(pid), 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine_records.h"
 #include "engine_temp_dir.h"
 #include "support/file_bytes.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -342,8 +343,7 @@ TEST(EngineSmallDisk, WritesThatAnswered0SurviveADiskThatFills) {
       ::execv("/proc/self/exe", const_cast<char**>(argv));
       ::_exit(127);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = WaitForChild(pid);
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
     if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "no small file system can be mounted here";
     EXPECT_EQ(WEXITSTATUS(status), 0)

@@ -33,6 +33,7 @@
 #include "engine_records.h"
 #include "engine_temp_dir.h"
 #include "support/file_bytes.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -66,8 +67,7 @@ pid_t Spawn(const std::map<std::string, std::string>& env) {
 }
 
 int Wait(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const int status = WaitForChild(pid);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 

@@ -23,6 +23,7 @@
 #include "engine_temp_dir.h"
 #include "platform/trace.h"
 #include "support/file_bytes.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -262,8 +263,7 @@ TEST_F(EngineRedoRecoveryTest, AForkedChildsOpensLeaveItsParentTheNewsOfALog) {
     ::_exit(st == 0 ? 0 : 1);
   }
   ASSERT_GT(child, 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status = WaitForChild(child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   MakeLockFile("FRESH");
   EXPECT_TRUE(RecoveredInto(here));

@@ -3,11 +3,11 @@
 // answers a failure and the log stays, and so it does for every open of the folder, until the
 // definition is back: the next open then finishes the transaction in both files. A process that
 // had the files open before holds to the same refusal.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "engine_client.h"
 #include "engine_records.h"
 #include "engine_temp_dir.h"
+#include "killed_writer.h"
 
 namespace brennic::test {
 namespace {
@@ -47,60 +48,12 @@ std::set<int32_t> WithTheTransaction() {
   return ids;
 }
 
-// In a child: the transaction inserts kNew records into each file and is killed right after its
-// log is synced, before any file commits.
-int KilledPastTheCommitPoint(const std::vector<std::string>& paths) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::alarm(60);
-    std::vector<EngineClient> files(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-      files[i].client = MakeClientId('R', 'W', 1);
-      if (files[i].Open(paths[i]) != 0) ::_exit(2);
-    }
-    if (files[0].Transaction(kOpBeginConcurrentTransaction) != 0) ::_exit(3);
-    for (EngineClient& c : files) {
-      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-        if (c.Write(kOpInsert, Pair(id, id * 3)) != 0) ::_exit(4);
-      }
-    }
-    ArmFault(Fault::kAfterRedoSync, 1);
-    files[0].Transaction(kOpEndTransaction);
-    ::_exit(5);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
-}
-
-std::vector<std::string> LogsIn(const std::string& folder) {
-  std::vector<std::string> logs;
-  if (DIR* d = ::opendir((folder + "/.brennic").c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name.rfind("redo-", 0) == 0 && name.ends_with(".log")) {
-        logs.push_back(folder + "/.brennic/" + name);
-      }
-    }
-    ::closedir(d);
-  }
-  return logs;
-}
-
 // The writer of a transaction over paths killed past its commit point: logs gets its log.
 void KillPastTheCommitPoint(const std::vector<std::string>& paths, const std::string& folder,
                             std::vector<std::string>& logs) {
-  ASSERT_EQ(KilledPastTheCommitPoint(paths), -SIGKILL);
+  ASSERT_EQ(KilledPastTheCommitPoint(paths, kFirstNew, kNew), -SIGKILL);
   logs = LogsIn(folder);
   ASSERT_EQ(logs.size(), 1u) << "the commit point was passed";
-}
-
-int16_t OpenAnswer(const std::string& path) {
-  EngineClient r;
-  r.client = MakeClientId('R', 'O', 1);
-  const int16_t st = r.Open(path);
-  r.Stop();
-  return st;
 }
 
 TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinitionIsBack) {
@@ -135,17 +88,7 @@ TEST(EngineCrash, ALogThatNoLongerFitsItsFileKeepsTheFolderClosedUntilTheDefinit
     Damage(paths[1], "UPDATE meta SET " + column + " = " + std::to_string(was));
     EXPECT_EQ(OpenAnswer(paths[1]), 0);
     EXPECT_EQ(LogsIn(dir.path()), std::vector<std::string>{}) << "finished, the log goes";
-    for (const std::string& p : paths) {
-      EXPECT_EQ(ConsistentIds(p, p), WithTheTransaction());
-      EngineClient r;
-      r.client = MakeClientId('R', 'R', 1);
-      ASSERT_EQ(r.Open(p), 0);
-      for (int32_t id = kFirstNew; id < kFirstNew + kNew; ++id) {
-        EXPECT_EQ(r.Get(kOpGetEqual, 0, Int32(id)), 0) << p << " " << id;
-        EXPECT_EQ(r.Record(), Pair(id, id * 3)) << p << " " << id;
-      }
-      r.Stop();
-    }
+    ExpectTheTransactionInEveryFile(paths, kBefore, kFirstNew, kNew);
   }
 }
 
@@ -218,6 +161,7 @@ TEST(EngineCrash, AFileOpenedBeforeTheLogIsRefusedForReadsAndWritesUntilItIsFini
   early[0].Stop();
   for (const std::string& p : paths) EXPECT_EQ(ConsistentIds(p, p), WithTheTransaction()) << p;
 }
+
 
 }  // namespace refused_redo
 }  // namespace

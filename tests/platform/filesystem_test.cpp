@@ -15,6 +15,7 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/child_wait.h"
 
 namespace brennic {
 namespace {
@@ -86,8 +87,7 @@ void InAnotherProcess(const std::function<void()>& change) {
     change();
     ::_exit(0);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status = test::WaitForChild(child);
   ASSERT_TRUE(WIFEXITED(status));
 }
 

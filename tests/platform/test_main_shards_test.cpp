@@ -16,6 +16,7 @@
 
 #include "platform/text.h"
 #include "support/temp_dir.h"
+#include "support/child_wait.h"
 
 namespace brennic {
 namespace {
@@ -33,8 +34,7 @@ int RunThisProgram(const std::string& filter, const Environment& environment) {
     ::execv("/proc/self/exe", const_cast<char**>(argv));
     ::_exit(127);
   }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const int status = test::WaitForChild(pid);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "db/database.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_class_registry.h"
@@ -21,10 +23,15 @@ struct Justification {
   uint8_t maxInputLength = 0;
 };
 
-// Read once per table id from an instance of the class opened on the same database.
+// Read once per table id and data folder from an instance of the class opened on the same
+// database. The folder is part of the key: a class that opened on an earlier test's files says
+// nothing of whether it opens on this fixture's, and a fixture that cannot open it must fail
+// whichever test ran before it.
 std::vector<Justification> ClassJustification(TvqTable& table) {
-  static std::map<int32_t, std::vector<Justification>> known;
-  const auto found = known.find(table.TableID());
+  static std::map<std::pair<String, int32_t>, std::vector<Justification>> known;
+  const std::pair<String, int32_t> key{
+      table.Database() != nullptr ? table.Database()->Directory() : String(), table.TableID()};
+  const auto found = known.find(key);
   if (found != known.end()) return found->second;
   std::vector<Justification> fields;
   const TableClassInfo* info = TableClassForTableId(table.TableID());
@@ -48,7 +55,7 @@ std::vector<Justification> ClassJustification(TvqTable& table) {
       return fields;
     }
   }
-  return known.emplace(table.TableID(), std::move(fields)).first->second;
+  return known.emplace(key, std::move(fields)).first->second;
 }
 
 }  // namespace

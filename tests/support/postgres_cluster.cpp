@@ -1,4 +1,5 @@
 #include "support/postgres_cluster.h"
+#include "support/child_wait.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -40,9 +41,7 @@ int RunProgram(const std::vector<std::string>& argv, const std::string& cwd,
       posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-  }
+  const int status = WaitForChild(pid);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -142,6 +142,19 @@ sample::InstallationPlan EveryTable() {
   return plan;
 }
 
+// The classes a check of the binding cannot run for, and why: a class that joins them must be
+// named here.
+std::vector<std::string> PassedOver() {
+  return {
+      // The sample keeps the person links in the person register's layout, which the class
+      // binds too: the file's filler is the register's.
+      "_TTableGePersonLink on GEPERLNK: filler (a file shared with another definition)",
+      // The sample's fund data version is the oldest full layout, under which the class opens
+      // an older program's file without comparing its layout.
+      "_TTableOrFund on DOFUNDS: order (SkipObjCheck)",
+  };
+}
+
 class BoundLayouts : public test::PlannedTablesTest {
  protected:
   BoundLayouts() : PlannedTablesTest(EveryTable()), classes(BoundClasses()) {}
@@ -183,6 +196,11 @@ TEST_F(BoundLayouts, EveryBinderTakesItsDefinitionsLayoutAndRefusesAFileInAnothe
                             }))
         << ToUtf8(name);
   }
+  // "class on TABLE: what is not checked", for every class a check passes over.
+  std::vector<std::string> passedOver;
+  const auto passOver = [&](const BoundClass& c, const char* what) {
+    passedOver.push_back(ToUtf8(c.className + u" on " + c.table.tableName) + ": " + what);
+  };
   for (const BoundClass& c : classes) {
     const bool made = c.source == BoundClass::kMade;
     SCOPED_TRACE(ToUtf8(c.className + u" on " + c.table.tableName + (made ? u" (made)" : u"")));
@@ -201,13 +219,18 @@ TEST_F(BoundLayouts, EveryBinderTakesItsDefinitionsLayoutAndRefusesAFileInAnothe
       // A file shared with another definition takes the filler of the one bound last.
       if (c.source != BoundClass::kShared) {
         EXPECT_EQ(table->vqFieldList().FillerSize(), FillerSize(*c.definition));
+      } else {
+        passOver(c, "filler (a file shared with another definition)");
       }
       skipsChecks = table->SkipObjCheck();
     } catch (const Exception& error) {
       ADD_FAILURE() << "refused its own file: " << ToUtf8(error.Message());
       continue;
     }
-    if (skipsChecks) continue;
+    if (skipsChecks) {
+      passOver(c, "order (SkipObjCheck)");
+      continue;
+    }
     std::unique_ptr<TvqTable> table = NewTable(c);
     bool swapped = false;
     table->OnCreateTableDefFile = [&](TvqTable& self, const String& path) {
@@ -223,10 +246,15 @@ TEST_F(BoundLayouts, EveryBinderTakesItsDefinitionsLayoutAndRefusesAFileInAnothe
     } catch (const Exception& error) {
       refusal = error.Message();
     }
-    if (!swapped) continue;
+    if (!swapped) {
+      passOver(c, "order (no two neighbours of the definition side by side in the file)");
+      continue;
+    }
     EXPECT_NE(refusal.find(u"Misræmi á tab-file og obj-class"), String::npos)
         << "opened a file whose fields are in another order: " << ToUtf8(refusal);
   }
+  std::sort(passedOver.begin(), passedOver.end());
+  EXPECT_EQ(passedOver, PassedOver());
 }
 
 }  // namespace

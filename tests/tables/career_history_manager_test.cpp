@@ -26,6 +26,7 @@ struct Career {
   const char16_t* workplace;
   uint32_t from, to;
   double percentage = 100;
+  const char16_t* salaryGroup = u"";
 };
 
 struct Remittance {
@@ -42,7 +43,8 @@ class CareerHistories : public MemberHistoryManagersTest {
                                    {u"Workplace", S(career.workplace)},
                                    {u"DateFrom", Variant::UInt32(career.from)},
                                    {u"DateTo", Variant::UInt32(career.to)},
-                                   {u"WorkPercentage", Variant::Double(career.percentage)}});
+                                   {u"WorkPercentage", Variant::Double(career.percentage)},
+                                   {u"SalaryGroup", S(career.salaryGroup)}});
   }
   // A posted line of the member under a head of the employer; a head id of its own when given.
   // Posting stores both numbers right-aligned.
@@ -195,6 +197,13 @@ TEST_F(CareerHistories, ANewPeriodIsFilledEndedMergedAndSaved) {
        {},
        0,
        {"M1 C1 W1 100 2022-01-01 2022-03-31", "M1 C1 W2 100 2022-04-01 2022-06-30"}},
+      {"adjoining periods in other salary groups stay apart",
+       {{u"C1", u"W1", HistoryDay(2022, 1, 1), HistoryDay(2022, 3, 31), 100, u"G1"},
+        {u"C1", u"W1", HistoryDay(2022, 4, 1), HistoryDay(2022, 6, 30), 100, u"G2"}},
+       {},
+       {},
+       0,
+       {"M1 C1 W1 100 2022-01-01 2022-03-31", "M1 C1 W1 100 2022-04-01 2022-06-30"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 
 #include "platform/text.h"
 #include "support/temp_dir.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -56,8 +57,7 @@ TEST(ProcessBarrierTest, NoProcessLeavesARoundBeforeEveryProcessHasArrived) {
     children.push_back(pid);
   }
   for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = WaitForChild(pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a process left round " << WEXITSTATUS(status) - 1
                                       << " before the others arrived, or its wait gave up";

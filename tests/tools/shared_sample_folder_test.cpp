@@ -19,6 +19,7 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -91,8 +92,7 @@ TEST_F(SharedSampleFolderTest, ProcessesAskingAtOnceGetOneFolderWrittenOnce) {
     children.push_back(pid);
   }
   for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    const int status = WaitForChild(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "a process did not find the whole folder: " << status;
   }
@@ -121,8 +121,7 @@ TEST_F(SharedSampleFolderTest, AWriteThatFailsOrIsKilledLeavesNothingAndTheNextA
     }
     ::_exit(1);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  const int status = WaitForChild(pid);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   for (const char* name : {"failing", "killed"}) {

@@ -17,6 +17,7 @@
 #include "support/file_bytes.h"
 #include "upgrade/real_company_fixture.h"
 #include "upgrade/upgraded_sample.h"
+#include "support/child_wait.h"
 
 extern char** environ;
 
@@ -42,9 +43,7 @@ int RunIntoClosedPipe(const String& ini, const String& mode) {
   posix_spawn_file_actions_destroy(&actions);
   ::close(channel[1]);
   if (spawned != 0) return -2;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const int status = WaitForChild(child);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -28,6 +28,7 @@
 #include "upgrade/stop_request.h"
 #include "upgrade/upgraded_sample.h"
 #include "vocabulary/install_vocabulary.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 
@@ -47,8 +48,7 @@ ChildRun StartProgram(const TestInstallation& installation, int delayMs, int ind
 }
 
 int WaitProgram(const ChildRun& run, std::string& output) {
-  int status = 0;
-  waitpid(run.pid, &status, 0);
+  const int status = WaitForChild(run.pid);
   output = ReadBytes(run.out);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -140,8 +140,7 @@ int64_t WriteCallsOfThisProcess() {
 }
 
 int WaitPinnedRun(const PinnedRun& run, std::string& output) {
-  int status = 0;
-  ::waitpid(run.pid, &status, 0);
+  const int status = WaitForChild(run.pid);
   output = FileExists(run.out) ? ReadBytes(run.out) : std::string();
   if (WIFSIGNALED(status)) return -WTERMSIG(status);
   return WEXITSTATUS(status);

@@ -11,7 +11,6 @@
 namespace brennic::test {
 namespace {
 
-constexpr size_t kLongestCompanyName = 8;  // the program passes longer folder names over
 
 TEST(UpgradedSampleRebuild, EveryTableInItsTemplatesLayoutKeepsEveryRecordsBytes) {
   const TestInstallation installation = TestInstallation::CopyOf(SharedUpgradedSample().after);

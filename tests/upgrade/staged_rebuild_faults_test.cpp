@@ -32,6 +32,7 @@
 #include "upgrade/single_table_ops.h"
 #include "upgrade/sync_fixture.h"
 #include "upgrade/table_contents_copy.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -87,8 +88,7 @@ ChildEnd RunInChild(const std::function<void()>& arm, const std::function<void()
   int report[4] = {0, 0, 0, 1};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
   ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  const int status = WaitForChild(child);
   ChildEnd end;
   end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   end.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "support/dictionary_fixture.h"
 #include "upgrade/brennic_program.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -161,8 +162,7 @@ bool RunInChildThatMayBeKilled(const std::function<void()>& arm, const std::func
     }
     ::_exit(0);
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  const int status = WaitForChild(child);
   EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "the child's work failed";
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }

@@ -21,6 +21,7 @@
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/upgraded_sample.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 namespace {
@@ -112,8 +113,7 @@ TEST(TraceFailures, AFailureThatOnlyReachedTheTraceIsOnStandardErrorAndInTheExit
       });
       ::_exit(code & 0xFF);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int status = WaitForChild(child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), k.exitCode);
     EXPECT_EQ(ReadBytes(FromUtf8(errors)), k.line);

@@ -57,7 +57,8 @@ using test::TestInstallation;
 // commitPoints: for each transaction that committed through the redo log, in order, the write
 // points passed once its log was synced (its commit point) and once its files had committed, so
 // that a test can place faults inside a chosen transaction; betweenParts: the times it passed
-// between the parts of a transaction over two folders.
+// between the parts of a transaction over two folders, and betweenPartsTables, for each of those
+// times in order, the tables the part then written names ("UBLHEADS USERS").
 // gotOver: after the fault fired, the record manager committed again the writes of a bundle whose
 // commit it had failed, or finished a file whose commit failed from its transaction's synced log
 // (a passing fault that leaves nothing to answer).
@@ -66,10 +67,48 @@ struct PointsPassed {
   int read = 0;  // reads
   std::vector<int> commitPoints;  // synced, committed, synced, committed, ...
   int betweenParts = 0;
+  std::vector<std::string> betweenPartsTables;
 };
 
 std::vector<int>* childCommitPoints = nullptr;  // in the child of a counting run
 int childBetweenParts = 0;
+// In the child of a counting run: its installation's folder, and what each part written between
+// the parts of a transaction over two folders names.
+std::string childInstallationRoot;
+std::vector<std::string> childBetweenPartsTables;
+
+// The tables (base names, upper case) that the prepared parts of redo logs below root name: a run
+// stopped between the parts of a transaction over two folders has written the part of one of
+// them, naming that folder's files.
+std::set<std::string> TablesOfPreparedParts(const std::string& root) {
+  std::set<std::string> named;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.starts_with("redo-") || !name.ends_with(".part")) {
+      continue;
+    }
+    std::string bytes = test::ReadBytes(FromUtf8(entry.path().string()));
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    for (size_t at = bytes.find(".DAT"); at != std::string::npos; at = bytes.find(".DAT", at + 4)) {
+      const size_t slash = bytes.rfind('/', at);
+      if (slash == std::string::npos) continue;
+      const std::string table = bytes.substr(slash + 1, at - slash - 1);
+      if (!table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_';
+          })) {
+        named.insert(table);
+      }
+    }
+  }
+  return named;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
+}
 // In the child: the record manager committed again the writes of a bundle whose commit had failed,
 // or finished a file from its transaction's log, after the armed fault fired.
 bool childGotOverFault = false;
@@ -79,7 +118,12 @@ void NoteFaultPoint(engine::Fault fault) {
       childCommitPoints) {
     childCommitPoints->push_back(engine::IoFaultPointsPassed());
   }
-  if (fault == engine::Fault::kBetweenRedoParts) ++childBetweenParts;
+  if (fault == engine::Fault::kBetweenRedoParts) {
+    ++childBetweenParts;
+    if (childCommitPoints) {
+      childBetweenPartsTables.push_back(Joined(TablesOfPreparedParts(childInstallationRoot)));
+    }
+  }
   if ((fault == engine::Fault::kBundleRecommitted || fault == engine::Fault::kFinishedFromLog) &&
       (engine::IoFaultFired() || engine::ReadFaultFired())) {
     childGotOverFault = true;
@@ -102,6 +146,7 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
     ::alarm(kRunHangsAfterSeconds);
     std::vector<int> commitPoints;
     if (pointsPassed) childCommitPoints = &commitPoints;
+    childInstallationRoot = ToUtf8(installation.Root());
     engine::SetFaultPointNotice(&NoteFaultPoint);
     // As main starts the program, whatever an earlier test of this process installed.
     InstallProgramLookups();
@@ -116,25 +161,44 @@ int RunProgram(const TestInstallation& installation, const std::function<void()>
       code = 2;
     }
     const bool firedHere = engine::IoFaultFired() || engine::ReadFaultFired();
-    const int report[5] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
+    const int report[6] = {engine::IoFaultPointsPassed(), engine::ReadFaultPointsPassed(),
                            firedHere ? (childGotOverFault ? 2 : 1) : 0,
-                           static_cast<int>(commitPoints.size()), childBetweenParts};
+                           static_cast<int>(commitPoints.size()), childBetweenParts,
+                           static_cast<int>(childBetweenPartsTables.size())};
     (void)!::write(channel[1], report, sizeof report);
     for (const int point : commitPoints) (void)!::write(channel[1], &point, sizeof point);
+    for (const std::string& tables : childBetweenPartsTables) {
+      const int length = static_cast<int>(tables.size());
+      (void)!::write(channel[1], &length, sizeof length);
+      (void)!::write(channel[1], tables.data(), tables.size());
+    }
     ::_exit(code);
   }
   ::close(channel[1]);
-  int report[5] = {0, 0, 1, 0, 0};  // a child killed by its fault tells nothing: it fired
+  int report[6] = {0, 0, 1, 0, 0, 0};  // a child killed by its fault tells nothing: it fired
   const bool told = ::read(channel[0], report, sizeof report) == sizeof report;
   std::vector<int> commitPoints(told ? static_cast<size_t>(report[3]) : 0);
   for (int& point : commitPoints) {
     if (::read(channel[0], &point, sizeof point) != sizeof point) point = 0;
   }
+  std::vector<std::string> betweenPartsTables(told ? static_cast<size_t>(report[5]) : 0);
+  for (std::string& tables : betweenPartsTables) {
+    int length = 0;
+    if (::read(channel[0], &length, sizeof length) != sizeof length || length < 0) break;
+    tables.resize(static_cast<size_t>(length));
+    size_t got = 0;
+    while (got < tables.size()) {
+      const ssize_t n = ::read(channel[0], tables.data() + got, tables.size() - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+  }
   ::close(channel[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (pointsPassed && told) {
-    *pointsPassed = {report[0], report[1], std::move(commitPoints), report[4]};
+    *pointsPassed = {report[0], report[1], std::move(commitPoints), report[4],
+                     std::move(betweenPartsTables)};
   }
   if (fired) *fired = report[2] != 0;
   if (gotOver) *gotOver = report[2] == 2;
@@ -151,28 +215,6 @@ void ArmFaultsNeverReached() {
 // The program's run log beside the ini file.
 std::string RunLog(const TestInstallation& installation) {
   return test::ReadBytes(installation.Root() + u"brennic.log");
-}
-
-// Which of tables (base names, upper case) the prepared parts of redo logs left in the
-// installation name: a run killed between the parts of a transaction over two folders leaves the
-// part it wrote first, naming that folder's files.
-std::set<std::string> TablesOfPreparedParts(const TestInstallation& installation,
-                                            const std::vector<std::string>& tables) {
-  std::set<std::string> named;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(ToUtf8(installation.Root()))) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || !name.starts_with("redo-") || !name.ends_with(".part")) {
-      continue;
-    }
-    std::string bytes = test::ReadBytes(FromUtf8(entry.path().string()));
-    std::transform(bytes.begin(), bytes.end(), bytes.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    for (const std::string& table : tables) {
-      if (bytes.find("/" + table + ".DAT") != std::string::npos) named.insert(table);
-    }
-  }
-  return named;
 }
 
 int RunsPerFault() {
@@ -386,21 +428,21 @@ TEST_F(UpgradeInterrupted, KilledBetweenThePartsOfATransactionOverTwoFoldersThen
   const InstallationImage uninterrupted = ImageOf(counting);
   std::vector<int> moments;
   for (int moment = 1; moment <= between; ++moment) moments.push_back(moment);
-  // The SYSTEM tables that the prepared parts the kills left behind name: each two-folder
-  // transaction of the run must be among the moments.
-  std::set<std::string> preparedTables;
+  // Each kill leaves the part that the counting run wrote at the same moment: every transaction
+  // over two folders that the counting run passed through is killed between its parts.
+  ASSERT_EQ(counted.betweenPartsTables.size(), static_cast<size_t>(between));
+  std::vector<std::string> preparedTables;
   InterruptAt(
       source, uninterrupted, between, moments,
       [](int moment) { engine::ArmFault(engine::Fault::kBetweenRedoParts, moment); }, true,
       [](int code) { EXPECT_EQ(code, -SIGKILL); },
       [&](const TestInstallation& killed) {
-        for (const std::string& table : TablesOfPreparedParts(killed, {"UBLHEADS", "USERS"})) {
-          preparedTables.insert(table);
-        }
+        preparedTables.push_back(Joined(TablesOfPreparedParts(ToUtf8(killed.Root()))));
       });
-  EXPECT_EQ(preparedTables, (std::set<std::string>{"UBLHEADS", "USERS"}))
-      << "the moments miss a transaction over two folders (step 294 rewrites UBLHEADS, 468 "
-         "USERS)";
+  EXPECT_EQ(preparedTables, counted.betweenPartsTables)
+      << "a kill between the parts did not leave the part of the transaction the counting run "
+         "wrote there";
+  for (const std::string& tables : counted.betweenPartsTables) EXPECT_FALSE(tables.empty());
 }
 
 // A disk that fills up and stays full: the company that meets it ends with an error (exit code

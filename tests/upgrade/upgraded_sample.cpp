@@ -19,6 +19,7 @@
 #include "support/sample/shared_sample_folder.h"
 #include "support/sample/table_file_reader.h"
 #include "tables/table_classes.h"
+#include "support/child_wait.h"
 
 namespace brennic::test {
 
@@ -153,9 +154,7 @@ int RunProgram(const std::vector<String>& args, std::string& output) {
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  const int status = WaitForChild(child);
   std::ifstream file(out);
   std::stringstream text;
   text << file.rdbuf();

@@ -51,6 +51,9 @@ String ProgramFile();
 
 // The full sample installation's, made on first use and kept for the test process; read it only.
 const UpgradedSample& SharedUpgradedSample();
+// The longest company folder name the program visits: it passes longer names over (the sample's
+// DELTAEPSI), so their folders are never upgraded.
+inline constexpr size_t kLongestCompanyName = 8;
 // A copy of its upgraded installation with company's folder alone (TestInstallation::
 // CopyOfCompany), for a test that reads or changes that company's rows.
 TestInstallation UpgradedCompanyCopy(const String& company);

@@ -1,4 +1,5 @@
 #include "support/sample/held_resource.h"
+#include "support/child_wait.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -75,11 +76,7 @@ HeldResource::~HeldResource() { Release(); }
 void HeldResource::Release() {
   if (fRelease >= 0) ::close(fRelease);  // the child reads the end of its input
   fRelease = -1;
-  if (fPid > 0) {
-    int status = 0;
-    while (::waitpid(fPid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (fPid > 0) WaitForChild(fPid);
   fPid = -1;
 }
 
