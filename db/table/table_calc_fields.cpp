@@ -92,18 +92,23 @@ void TvqTable::CalculateFields(TRecordBuffer buffer) {
 
 void TvqTable::RefreshLookupMirrors(TRecordBuffer buffer) {
   if (!BoolProp(tbpUseBaseCalcFields)) return;
+  // A file whose records end before a filler value has none: its mirror shows 0, and nothing is
+  // read past the record into the buffer's calculated area or beyond it.
+  const auto value32At = [&](size_t at) -> int32_t {
+    return at + 4 <= fRecFixedSize ? static_cast<int32_t>(Get32(buffer + at)) : 0;
+  };
   if (fRecordId) {
     if (fLineNextSeqNumber_) {
-      fLineNextSeqNumber_->SetAsInteger(static_cast<int32_t>(Get32(buffer + kLineNextSeqNumberAt)));
+      fLineNextSeqNumber_->SetAsInteger(value32At(kLineNextSeqNumberAt));
       fLineNextSeqNumber_->SetModified(false);
     }
     if (fFixedFillerFlags_) {
-      const uint8_t flags = buffer[kFixedFillerFlagsAt];
+      const uint8_t flags = kFixedFillerFlagsAt < fRecFixedSize ? buffer[kFixedFillerFlagsAt] : 0;
       fFixedFillerFlags_->SetData(&flags);
       fFixedFillerFlags_->SetModified(false);
     }
   } else if (fLineFixedSeqNumber_) {
-    fLineFixedSeqNumber_->SetAsInteger(static_cast<int32_t>(Get32(buffer + kLineFixedSeqNumberAt)));
+    fLineFixedSeqNumber_->SetAsInteger(value32At(kLineFixedSeqNumberAt));
     fLineFixedSeqNumber_->SetModified(false);
   }
 }

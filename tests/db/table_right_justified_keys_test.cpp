@@ -4,7 +4,6 @@
 // segments, in the default width, in a MaxInputLength of its own and in a field narrower than 12.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -65,8 +64,8 @@ class RightJustifiedKeys : public test::TableTest {
     const bool shortText = code == 1017 || code == 1020 || code == 1024;
     const uint8_t type = shortText ? engine::kTypeLString : engine::kTypeZString;
     test::FileSpecBuilder file;
-    // Never shorter than the default layout's 21 bytes, which the kernel's record-id mirrors read.
-    file.recordLength = static_cast<uint16_t>(std::max(8 + size, 8 + kDefaultNumSize));
+    // A narrow number makes a record shorter than where a head record keeps its filler values.
+    file.recordLength = static_cast<uint16_t>(8 + size);
     file.keys = {{SegmentSpec{1, 4, 0, engine::kTypeInteger}},
                  {SegmentSpec{5, size, dup, type}},
                  {SegmentSpec{5, size, dup, type},
