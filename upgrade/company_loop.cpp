@@ -25,6 +25,7 @@
 #include "upgrade/program_console.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/run_notices.h"
+#include "upgrade/single_table_ops.h"
 #include "upgrade/stop_request.h"
 
 namespace brennic {
@@ -280,7 +281,14 @@ void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const Strin
         continue;
       }
     } else {
-      company.RebuildSingleTable(upper, fState.CheckVersion);
+      try {
+        company.RebuildSingleTable(upper, fState.CheckVersion);
+      } catch (const ENoTemplate& error) {
+        // Nothing was done: never "OK.", and the other files still get their rebuild.
+        LogLine(error.Message(), true);
+        fExitCode = -1;
+        continue;
+      }
     }
     LogLine(u"OK. " + ElapsedText(start), true);
   }

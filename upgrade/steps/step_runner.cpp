@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/step_catalogue.h"
+#include "upgrade/table_key_guard.h"
 
 namespace brennic {
 namespace {
@@ -55,6 +56,8 @@ bool RunProcedure(const TStepEntry& entry, TStepContext& context) {
     return true;
   } catch (const EStepCannotRun&) {
     throw;
+  } catch (const EDamagedTable&) {
+    throw;  // the table's, not the step's: no row swallows it
   } catch (const Exception& error) {
     if (!SwallowedFailure(entry, context, error)) throw;
     return false;
