@@ -21,6 +21,7 @@ import time
 LIMIT_PER_RECORD_GROWTH = 12  # the largest size costs at most this many times the one before
 LIMIT_OVER_FLOOR = 3          # the upgrade of the largest size against the compiled rebuild
 LIMIT_RSS_MB = 256
+LIMIT_KEY_CHECK_SHARE = 0.2   # the upgrade of the largest size against the same without key checks
 
 
 def run_timed(command):
@@ -119,10 +120,17 @@ def measure(build, records):
         os.mkdir(target)
         floor_seconds = compiled_rebuild(build, sources, target)
         shutil.rmtree(target)
-        # The copy was only read: the same files as the upgrade's before it ran.
+        # The copy was only read: the same files as the upgrade's before it ran. The same upgrade
+        # without the key checks of the tables it opens, on a copy of its own, tells their cost.
+        unchecked = os.path.join(work, "unchecked")
+        subprocess.run(["cp", "-r", copy, unchecked], check=True)
+        unchecked_seconds, _ = run_timed([os.path.join(build, "bench", "tools",
+                                                       "brennic_without_key_checks"),
+                                          f"-U:{unchecked}/vq.ini"])
+        shutil.rmtree(unchecked)
         steps = slowest_steps(program, os.path.join(copy, "vq.ini"), work, upgrade_seconds)
         return (upgrade_seconds, copy_seconds, floor_seconds, len(written), len(before_upgrade),
-                rss, steps)
+                rss, steps, unchecked_seconds)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -135,12 +143,18 @@ def main():
     print(f"{'records':>10} {'upgrade s':>10} {'cp -r s':>9} {'floor s':>9} {'upg/cp':>7} "
           f"{'upg/floor':>9} {'written':>13} {'us/record':>10} {'max RSS MB':>10}")
     results = []
+    unchecked_times = []
     for records in sizes:
-        upgrade, copy, floor, written, files, rss, (processor, steps) = measure(build, records)
+        upgrade, copy, floor, written, files, rss, (processor, steps), unchecked = measure(build,
+                                                                                         records)
         results.append((records, upgrade, floor, rss))
+        unchecked_times.append(unchecked)
         print(f"{records:>10} {upgrade:>10.2f} {copy:>9.2f} {floor:>9.2f} {upgrade / copy:>7.2f} "
               f"{upgrade / floor:>9.2f} {f'{written}/{files}':>13} {upgrade / records * 1e6:>10.1f} "
               f"{rss:>10.0f}", flush=True)
+        print(f"{'':>10}   without the key checks: {unchecked:.2f} s; the checks cost "
+              f"{upgrade - unchecked:.2f} s ({(upgrade - unchecked) / unchecked * 100:.0f}%)",
+              flush=True)
         if processor:
             print(f"{'':>10}   profiled: {processor:.2f} processor s of the run's {upgrade:.2f} s; "
                   f"the steps that took the most:", flush=True)
@@ -156,6 +170,9 @@ def main():
     verdicts.append((f"the upgrade of {largest[0]} records takes at most {LIMIT_OVER_FLOOR}x the"
                      " compiled rebuild of the files it writes",
                      largest[1] <= LIMIT_OVER_FLOOR * largest[2]))
+    verdicts.append((f"the upgrade of {largest[0]} records takes at most "
+                     f"{1 + LIMIT_KEY_CHECK_SHARE:.1f}x its time without the key checks",
+                     largest[1] <= (1 + LIMIT_KEY_CHECK_SHARE) * unchecked_times[-1]))
     verdicts.append((f"peak memory under {LIMIT_RSS_MB} MB at every size",
                      all(r[3] < LIMIT_RSS_MB for r in results)))
     for text, met in verdicts:

@@ -90,49 +90,62 @@ bool RowOf(sqlite3_stmt* s, int64_t* values, int count) {
   return ok;
 }
 
-// One statement a key, in SQLite alone: each record looks its own entry up by its key and
-// position, so a key that lacks a record, names another's position or holds a record twice shows
-// without a walk through the engine calls (several times as long as the upgrade that reads the
-// file once). Only a key found wrong is read a second time, for the first entry that is no
-// record's own.
+// In SQLite alone, without a walk through the engine calls (several times as long as the upgrade
+// that reads the file once): one sequential read of the records sums a digest of each record's
+// (key, position) for every key, and one of each key's table sums the same of its entries. A key
+// whose count and sum agree with the records' holds exactly their entries (but for a chance of
+// 2^-64); only a key that does not is read again, each record looking its own entry up and each
+// entry its record, to tell what it lacks and what it holds that is no record's own.
 int16_t KeyCheckReply(Handle& h, std::string& out) {
   FileConnection& f = *h.file;
   f.FlushHeld();  // a held insert's entries are the key's as much as the written ones
   const KeySchema& schema = f.meta().schema;
   const size_t keys = schema.keys.size();
   out.assign(kKeyCheckHead + kKeyCheckPerKey * keys, '\0');
+  RecordKeyContext all{schema, f.meta(), -1, {}};
+  sqlite3_stmt* s = PrepareWithRecordKey(
+      f, std::string("SELECT count(*), ") + kRecordDigestsFunction + "(?1, data, pos) FROM records");
+  BindRecordKeyContext(s, 1, all);
   int64_t records = 0;
-  sqlite3_stmt* count = nullptr;
-  if (sqlite3_prepare_v2(f.db(), "SELECT count(*) FROM records", -1, &count, nullptr) !=
-          SQLITE_OK ||
-      !RowOf(count, &records, 1)) {
-    return kStatusIoError;
+  std::string recordSums;
+  bool ok = sqlite3_step(s) == SQLITE_ROW;
+  if (ok) {
+    records = sqlite3_column_int64(s, 0);
+    const void* blob = sqlite3_column_blob(s, 1);
+    recordSums.assign(static_cast<const char*>(blob ? blob : ""),
+                      static_cast<size_t>(sqlite3_column_bytes(s, 1)));
   }
+  sqlite3_finalize(s);
+  if (!ok) return all.failed ? all.failed : kStatusIoError;
+  recordSums.resize(8 * keys, '\0');
   Put32(out, 0, static_cast<uint32_t>(records));
   for (size_t k = 0; k < keys; ++k) {
     const std::string table = "key_" + std::to_string(k);
-    RecordKeyContext context{schema, f.meta(), static_cast<int>(k), {}};
-    int64_t row[3] = {};
-    sqlite3_stmt* s = PrepareWithRecordKey(
-        f, "SELECT (SELECT count(*) FROM " + table +
-               "), count(*), ifnull(min(r.pos), 0) FROM records AS r WHERE NOT EXISTS (SELECT 1 "
-               "FROM " + table + " AS e WHERE e.k = " + kRecordKeyFunction +
-               "(?1, r.data) AND e.pos = r.pos)");
-    BindRecordKeyContext(s, 1, context);
-    if (!RowOf(s, row, 3)) return context.failed ? context.failed : kStatusIoError;
-    int64_t stray = 0;
-    if (row[0] != records - row[1]) {
-      s = PrepareWithRecordKey(f, "SELECT ifnull(min(e.pos), 0) FROM " + table +
-                                      " AS e WHERE NOT EXISTS (SELECT 1 FROM records AS r WHERE "
-                                      "r.pos = e.pos AND " + kRecordKeyFunction +
-                                      "(?1, r.data) = e.k)");
-      BindRecordKeyContext(s, 1, context);
-      if (!RowOf(s, &stray, 1)) return context.failed ? context.failed : kStatusIoError;
-    }
+    int64_t entries[2] = {};
+    s = PrepareWithRecordKey(f, "SELECT count(*), " + std::string(kEntryDigestFunction) +
+                                    "(k, pos) FROM " + table);
+    if (!RowOf(s, entries, 2)) return kStatusIoError;
+    uint64_t sum = 0;
+    std::memcpy(&sum, recordSums.data() + 8 * k, 8);
     const size_t at = kKeyCheckHead + kKeyCheckPerKey * k;
-    Put32(out, at, static_cast<uint32_t>(row[0]));
-    Put32(out, at + 4, static_cast<uint32_t>(row[1]));
-    Put32(out, at + 8, static_cast<uint32_t>(row[2]));
+    Put32(out, at, static_cast<uint32_t>(entries[0]));
+    if (entries[0] == records && static_cast<uint64_t>(entries[1]) == sum) continue;
+    RecordKeyContext context{schema, f.meta(), static_cast<int>(k), {}};
+    int64_t missing[2] = {};
+    s = PrepareWithRecordKey(f, "SELECT count(*), ifnull(min(r.pos), 0) FROM records AS r WHERE "
+                                "NOT EXISTS (SELECT 1 FROM " + table + " AS e WHERE e.k = " +
+                                    kRecordKeyFunction + "(?1, r.data) AND e.pos = r.pos)");
+    BindRecordKeyContext(s, 1, context);
+    if (!RowOf(s, missing, 2)) return context.failed ? context.failed : kStatusIoError;
+    int64_t stray = 0;
+    s = PrepareWithRecordKey(f, "SELECT ifnull(min(e.pos), 0) FROM " + table +
+                                    " AS e WHERE NOT EXISTS (SELECT 1 FROM records AS r WHERE "
+                                    "r.pos = e.pos AND " + kRecordKeyFunction +
+                                    "(?1, r.data) = e.k)");
+    BindRecordKeyContext(s, 1, context);
+    if (!RowOf(s, &stray, 1)) return context.failed ? context.failed : kStatusIoError;
+    Put32(out, at + 4, static_cast<uint32_t>(missing[0]));
+    Put32(out, at + 8, static_cast<uint32_t>(missing[1]));
     Put32(out, at + 12, static_cast<uint32_t>(stray));
   }
   return kStatusSuccess;

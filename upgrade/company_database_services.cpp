@@ -71,6 +71,12 @@ class TCompanyDatabase : public TUpgradeCompany {
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
   void BeginTableChecks() override;
+  void CheckTablesBeforeWrites(const std::vector<String>& fileNames) override {
+    if (!fKeyGuard) return;
+    for (const String& name : fileNames) {
+      fKeyGuard->CheckFile(*fDatabase, TableFolderOf(name, *fDatabase), name);
+    }
+  }
   void EndTableChecks() override { fKeyGuard.reset(); }
   void RaiseFoundTableDamage() override {
     if (fKeyGuard) fKeyGuard->RaiseFoundDamage();

@@ -87,6 +87,10 @@ class TUpgradeCompany {
   // nothing is used that opened before. RaiseFoundTableDamage raises the first damage found
   // again, however the work that met it dealt with it.
   virtual void BeginTableChecks() = 0;
+  // The key check of each of the table files (the company's own, SYSTEM's or COMMON's, where
+  // their classes keep them) that is there, now: a step that works without a transaction has its
+  // tables checked before its first write.
+  virtual void CheckTablesBeforeWrites(const std::vector<String>& fileNames) = 0;
   virtual void EndTableChecks() = 0;
   virtual void RaiseFoundTableDamage() = 0;
 

@@ -228,6 +228,10 @@ void TDataUpdate::RunStepAndStore(const TStepEntry& entry, int32_t version) {
     throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024361));
   }
   fDatabase.MakeWritesDurable();
+  // Without a transaction nothing of the step could be taken back: its tables first.
+  if (entry.FileWork && !entry.OwnTransaction) {
+    fDatabase.CheckTablesBeforeWrites(std::vector<String>(entry.Tables.begin(), entry.Tables.end()));
+  }
   TStepContext context{version, fDatabase, fHandlers,
                        [](const String& line) { ConsoleWriteLine(line); }};
   if (RunCatalogueStep(entry, context, [&] { StoreDataVersion(version); })) return;

@@ -14,15 +14,13 @@ namespace {
 int gPauses = 0;
 bool gChecksOff = false;
 
-// What changes when anyone writes or replaces the file; nullopt when it cannot be read.
+// The file behind path: a file that replaces it (a rebuild, a template copy) is another one.
+// nullopt when it cannot be read.
 std::optional<TTableKeyGuard::TFileStamp> StampOf(const String& path) {
   struct stat st {};
   if (::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
   return TTableKeyGuard::TFileStamp{static_cast<int64_t>(st.st_dev),
-                                    static_cast<int64_t>(st.st_ino),
-                                    static_cast<int64_t>(st.st_size),
-                                    static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                                        st.st_mtim.tv_nsec};
+                                    static_cast<int64_t>(st.st_ino)};
 }
 
 }  // namespace
@@ -39,31 +37,43 @@ void TTableKeyGuard::RaiseFoundDamage() const {
 
 void TTableKeyGuard::Check(TvqTable& table) {
   if (fChecking || gPauses != 0 || gChecksOff || table.Database() == nullptr) return;
-  const String path = ResolvePath(table.FileName());
+  CheckOnce(ResolvePath(table.FileName()),
+            [&] { return IndexDifference(*table.Database(), table); });
+}
+
+void TTableKeyGuard::CheckFile(TvqDatabase& database, const String& folder,
+                               const String& fileName) {
+  if (fChecking || gChecksOff) return;
+  const String path = ResolvePath(IncludeTrailingPathDelimiter(folder) + fileName);
+  if (!FileExists(path)) return;
+  CheckOnce(path, [&] { return FileIndexDifference(database, folder, fileName); });
+}
+
+void TTableKeyGuard::CheckOnce(const String& path,
+                               const std::function<TIndexDifference()>& difference) {
   const std::optional<TFileStamp> stamp = StampOf(path);
   if (stamp) {
     const auto known = fChecked.find(path);
     if (known != fChecked.end() && known->second == *stamp) return;
   }
   fChecking = true;
-  TIndexDifference difference;
+  TIndexDifference found;
   try {
-    difference = IndexDifference(*table.Database(), table);
+    found = difference();
   } catch (...) {
     fChecking = false;
     throw;
   }
   fChecking = false;
-  if (difference.empty()) {
+  if (found.empty()) {
     if (stamp) fChecked[path] = *stamp;
     return;
   }
-  const String mend =
-      difference.sharedUniqueKey
-          ? String(u"change or remove one of the two records in the suite")
-          : u"mend the table with -O:" + fCompany + u"/" + ExtractFileName(path);
-  const String message = difference.text + u" Nothing of this step was written: " + mend +
-                         u", then run the upgrade again.";
+  const String mend = found.sharedUniqueKey
+                          ? String(u"change or remove one of the two records in the suite")
+                          : u"mend the table with -O:" + fCompany + u"/" + ExtractFileName(path);
+  const String message =
+      found.text + u" Nothing of this step was written: " + mend + u", then run the upgrade again.";
   if (!fFound) fFound = message;
   throw EDamagedTable(message);
 }

@@ -5,6 +5,7 @@
 // is where the data is used: at the open.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,10 +21,12 @@ class EDamagedTable : public Exception {
   using Exception::Exception;
 };
 
-// While it lives, the first open of each table file (again once the file has changed since) runs
-// the record manager's check of every key against the records; a damage fails that open with an
-// EDamagedTable that names the table, the index, what it lacks or holds too many, and the mend.
-// One guard at a time.
+// While it lives, the first open of each table file runs the record manager's check of every key
+// against the records; a damage fails that open with an EDamagedTable that names the table, the
+// index, what it lacks or holds too many, and the mend. A file found sound is not checked again
+// while it is the same file: the run's own writes go through the record manager, which writes a
+// record and its key entries in one transaction, and a file the run puts in its place (a rebuild,
+// a copy of a template) is another file, checked at its next open. One guard at a time.
 class TTableKeyGuard {
  public:
   explicit TTableKeyGuard(const String& company);
@@ -31,20 +34,26 @@ class TTableKeyGuard {
   TTableKeyGuard(const TTableKeyGuard&) = delete;
   TTableKeyGuard& operator=(const TTableKeyGuard&) = delete;
 
+  // The check of an open, of the file folder + fileName (when it is there) opened read-only on
+  // database under the registry's table id and definition of its name.
+  void CheckFile(class TvqDatabase& database, const String& folder, const String& fileName);
+
   // The first damage found while the guard lived, raised again: a step or repair that caught it
   // has not mended the table. Nothing when none was found.
   void RaiseFoundDamage() const;
 
   struct TFileStamp {
-    int64_t device = 0, inode = 0, size = 0, modifiedNs = 0;
+    int64_t device = 0, inode = 0;
     bool operator==(const TFileStamp&) const = default;
   };
 
  private:
   void Check(class TvqTable& table);
+  // Runs difference for the file at path unless it was found sound; raises what it finds.
+  void CheckOnce(const String& path, const std::function<struct TIndexDifference()>& difference);
 
   String fCompany;
-  std::map<String, TFileStamp> fChecked;  // the files found sound, as they were then
+  std::map<String, TFileStamp> fChecked;  // the files found sound
   std::optional<String> fFound;
   bool fChecking = false;
 };

@@ -78,22 +78,24 @@ class OpenedFiles : public RealCompanies {
 
 struct KeyDamage {
   const char* name;
-  const char* sql;    // on a file of at least two records
+  const char* sql;
+  int64_t records;    // the least the file must hold
   const char* mend;   // empty: the -O: the message names
   const char* found;  // what the message says of the index
 };
 const KeyDamage kKeyDamages[] = {
-    {"an entry lost", "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records)", "",
+    {"an entry lost", "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records)", 1, "",
      "it lacks the entry of 1 of them"},
     {"an entry lost and one naming no record, the counts agreeing",
      "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records);"
      "INSERT INTO key_0 VALUES (x'FFFFFFFFFFFFFFFFFFFF', 999999)",
-     "", "it holds 1 entries that are no record's own (the first naming position 999999)"},
+     1, "", "it holds 1 entries that are no record's own (the first naming position 999999)"},
     {"a second record with the first one's unique key",
      "INSERT INTO records(pos, ver, data) SELECT (SELECT max(pos) + 1 FROM records), 1, data "
      "FROM records WHERE pos = (SELECT min(pos) FROM records);"
      "UPDATE meta SET record_count = record_count + 1, "
      "next_position = (SELECT max(pos) + 1 FROM records)",
+     1,
      // what the administrator does in the suite: one of the two goes
      "DELETE FROM records WHERE pos = (SELECT max(pos) FROM records);"
      "UPDATE meta SET record_count = record_count - 1",
@@ -101,16 +103,16 @@ const KeyDamage kKeyDamages[] = {
     {"an entry moved to another record, the counts agreeing",
      "UPDATE key_0 SET pos = (SELECT max(pos) FROM records) "
      "WHERE pos = (SELECT min(pos) FROM records)",
-     "", "it holds 1 entries that are no record's own"},
+     2, "", "it holds 1 entries that are no record's own"},
 };
 
-// For each step of the cases, a file of at least two records that it opens and no step before it
-// does; the steps that swallow their failures first. Version 0: the farm links, which only the
-// pending repair batch that copies them to the new year walks.
+// For each step of the cases, a file with records that it opens and no step before it does; the
+// steps that swallow their failures first. Version 0: the accounting periods, which the pending
+// repair batch of the new year's rows walks before any step.
 std::vector<std::pair<int32_t, String>> CaseFiles(const TestInstallation& sample) {
   const std::map<int32_t, std::vector<String>> opened = OpenedFiles().Record();
   const std::vector<int32_t> versions = {476, 477, 496, 500, 502, 252, 437, 469};
-  std::vector<std::pair<int32_t, String>> cases = {{0, u"Company/FORN/IDRLINKS.DAT"}};
+  std::vector<std::pair<int32_t, String>> cases = {{0, u"Company/FORN/GEPERIOD.DAT"}};
   for (const int32_t version : versions) {
     const auto at = opened.find(version);
     if (at == opened.end()) {
@@ -127,14 +129,14 @@ std::vector<std::pair<int32_t, String>> CaseFiles(const TestInstallation& sample
       }
       if (earlier) continue;
       const String path = sample.DataFolder() + file;
-      if (!FileExists(path) || StoredValue(ToUtf8(path), "SELECT count(*) FROM records") < 2) {
+      if (!FileExists(path) || StoredValue(ToUtf8(path), "SELECT count(*) FROM records") < 1) {
         continue;
       }
       chosen = file;
       break;
     }
     if (!chosen) {
-      ADD_FAILURE() << "step " << version << " opens no table of its own with two records";
+      ADD_FAILURE() << "step " << version << " opens no table of its own with records";
       continue;
     }
     cases.emplace_back(version, *chosen);
@@ -148,18 +150,20 @@ TEST(DamagedKeyAtOpen, StopsTheCompanyAtTheStepThatOpensItUntilTheNamedMend) {
   const std::vector<std::pair<int32_t, String>> cases = CaseFiles(sample);
   size_t round = 0;
   for (const auto& [version, relative] : cases) {
-    const KeyDamage& damage = kKeyDamages[round++ % std::size(kKeyDamages)];
-    SCOPED_TRACE("step " + std::to_string(version) + ", " + ToUtf8(relative) + ": " + damage.name);
     const TestInstallation installation = CopyOfSharedSampleInstallation();
     const String file = installation.DataFolder() + relative;
     const std::string path = ToUtf8(file);
+    const KeyDamage* chosen = &kKeyDamages[round++ % std::size(kKeyDamages)];
+    if (StoredValue(path, "SELECT count(*) FROM records") < chosen->records) chosen = &kKeyDamages[0];
+    const KeyDamage& damage = *chosen;
+    SCOPED_TRACE("step " + std::to_string(version) + ", " + ToUtf8(relative) + ": " + damage.name);
     Damage(path, damage.sql);
     const std::string bytes = ReadBytes(file);
     const std::map<String, int32_t> before = ControlNumbers(installation, u"FORN");
 
     std::string output;
     EXPECT_EQ(RunPinned(installation, output), 255) << output;
-    const size_t from = output.find(" Update:FORN Error:");
+    const size_t from = output.find(" Update:FORN ");
     ASSERT_NE(from, std::string::npos) << output;
     const std::string failure = output.substr(from, output.find("\n Update:", from + 1) - from);
     const std::string name = ToUtf8(ExtractFileName(file));

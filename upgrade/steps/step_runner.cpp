@@ -5,7 +5,6 @@
 #include "platform/exception.h"
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/steps/step_catalogue.h"
-#include "upgrade/table_key_guard.h"
 
 namespace brennic {
 namespace {
@@ -56,9 +55,9 @@ bool RunProcedure(const TStepEntry& entry, TStepContext& context) {
     return true;
   } catch (const EStepCannotRun&) {
     throw;
-  } catch (const EDamagedTable&) {
-    throw;  // the table's, not the step's: no row swallows it
   } catch (const Exception& error) {
+    // A damaged table the step met is no failure of the step's: no row swallows it.
+    context.Company.RaiseFoundTableDamage();
     if (!SwallowedFailure(entry, context, error)) throw;
     return false;
   }
