@@ -71,6 +71,7 @@ void RebuildInOwnLayout(TvqDatabase& database, const String& folder, const Strin
     {
       std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name);
       table->SetOpenMode(omREADONLY);
+      table->SetOpenWithoutReading(true);  // its layout only: the keys may be what is damaged
       table->Open();
       table->CreateEmptyCopy(stagingCopy);
     }

@@ -8,23 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
-#include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "db/table/table_open_observer.h"
 #include "engine/damaged_file.h"
 #include "platform/filesystem.h"
-#include "platform/string_functions.h"
 #include "support/file_bytes.h"
-#include "upgrade/brennic_program.h"
 #include "upgrade/installation_image.h"
 #include "upgrade/pinned_program_run.h"
 #include "upgrade/real_company_fixture.h"
-#include "upgrade/steps/step_catalogue.h"
 #include "upgrade/upgraded_sample.h"
 
 namespace brennic::test {
@@ -32,70 +24,28 @@ namespace {
 
 using ::testing::HasSubstr;
 
-int32_t gRunning = 0;  // the step that runs; 0 outside the steps
-
-void RunRecorded(TStepContext& context) {
-  gRunning = context.Version;
-  FindStep(StepCatalogue(), context.Version)->Run(context);
-  gRunning = 0;
-}
-
-// The table files (below the data folder) each step of FORN opens.
-class OpenedFiles : public RealCompanies {
- public:
-  std::map<int32_t, std::vector<String>> Record() {
-    Install(SampleOfCompanies({u"FORN"}));
-    ReadStartup();
-    const String data = ResolvePath(installation->DataFolder());
-    std::vector<TStepEntry> steps(StepCatalogue().begin(), StepCatalogue().end());
-    for (TStepEntry& entry : steps) {
-      if (entry.Run != nullptr) entry.Run = &RunRecorded;
-    }
-    std::map<int32_t, std::vector<String>> opened;
-    SetTableOpenObserver([&](const String& fileName) {
-      const String file = ResolvePath(fileName);
-      if (!file.starts_with(data) || !UpperCase(file).ends_with(u".DAT")) return;
-      if (file.find(u"_DATACH_") != String::npos) return;
-      if (gRunning == 0) return;
-      std::vector<String>& files = opened[gRunning];
-      const String name = file.substr(data.size());
-      if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
-    });
-    const bool marker = std::exchange(FullUpgradeMarker, true);
-    String failure;
-    {
-      std::unique_ptr<TUpgradeCompany> company = Open(u"FORN");
-      failure = UpdateFailure(*company, steps);
-    }
-    FullUpgradeMarker = marker;
-    SetTableOpenObserver({});
-    gRunning = 0;
-    EXPECT_EQ(failure, String());
-    return opened;
-  }
-  void TestBody() override {}
-};
-
 struct KeyDamage {
   const char* name;
   const char* sql;
   int64_t records;    // the least the file must hold
+  bool uniqueFirstKey;  // the damage needs index 0 to be unique
   const char* mend;   // empty: the -O: the message names
   const char* found;  // what the message says of the index
 };
 const KeyDamage kKeyDamages[] = {
-    {"an entry lost", "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records)", 1, "",
+    {"an entry lost", "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records)", 1, false,
+     "",
      "it lacks the entry of 1 of them"},
     {"an entry lost and one naming no record, the counts agreeing",
      "DELETE FROM key_0 WHERE pos = (SELECT min(pos) FROM records);"
      "INSERT INTO key_0 VALUES (x'FFFFFFFFFFFFFFFFFFFF', 999999)",
-     1, "", "it holds 1 entries that are no record's own (the first naming position 999999)"},
+     1, false, "", "it holds 1 entries that are no record's own (the first naming position 999999)"},
     {"a second record with the first one's unique key",
      "INSERT INTO records(pos, ver, data) SELECT (SELECT max(pos) + 1 FROM records), 1, data "
      "FROM records WHERE pos = (SELECT min(pos) FROM records);"
      "UPDATE meta SET record_count = record_count + 1, "
      "next_position = (SELECT max(pos) + 1 FROM records)",
-     1,
+     1, true,
      // what the administrator does in the suite: one of the two goes
      "DELETE FROM records WHERE pos = (SELECT max(pos) FROM records);"
      "UPDATE meta SET record_count = record_count - 1",
@@ -103,60 +53,61 @@ const KeyDamage kKeyDamages[] = {
     {"an entry moved to another record, the counts agreeing",
      "UPDATE key_0 SET pos = (SELECT max(pos) FROM records) "
      "WHERE pos = (SELECT min(pos) FROM records)",
-     2, "", "it holds 1 entries that are no record's own"},
+     2, false, "", "it holds 1 entries that are no record's own"},
 };
 
-// For each step of the cases, a file with records that it opens and no step before it does; the
-// steps that swallow their failures first. Version 0: the accounting periods, which the pending
-// repair batch of the new year's rows walks before any step.
-std::vector<std::pair<int32_t, String>> CaseFiles(const TestInstallation& sample) {
-  const std::map<int32_t, std::vector<String>> opened = OpenedFiles().Record();
-  const std::vector<int32_t> versions = {476, 477, 496, 500, 502, 252, 437, 469};
-  std::vector<std::pair<int32_t, String>> cases = {{0, u"Company/FORN/GEPERIOD.DAT"}};
-  for (const int32_t version : versions) {
-    const auto at = opened.find(version);
-    if (at == opened.end()) {
-      ADD_FAILURE() << "step " << version << " opens no table of FORN";
-      continue;
-    }
-    std::optional<String> chosen;
-    for (const String& file : at->second) {
-      bool earlier = false;
-      for (const auto& [v, files] : opened) {
-        if (v < version && std::find(files.begin(), files.end(), file) != files.end()) {
-          earlier = true;
-        }
-      }
-      if (earlier) continue;
-      const String path = sample.DataFolder() + file;
-      if (!FileExists(path) || StoredValue(ToUtf8(path), "SELECT count(*) FROM records") < 1) {
-        continue;
-      }
-      chosen = file;
-      break;
-    }
-    if (!chosen) {
-      ADD_FAILURE() << "step " << version << " opens no table of its own with records";
-      continue;
-    }
-    cases.emplace_back(version, *chosen);
-  }
-  return cases;
-}
+// For each step that opens a table of FORN with records that no step before it opens, that table
+// (the first such it opens); the steps that swallow their failures among them. Version 0: the
+// accounting periods, which the pending repair batch of the new year's rows walks before any
+// step. Every other step of the catalogue opens only tables an earlier step or a repair opens
+// first (whose case stops there), tables FORN holds no record of, or no table at all (391 and 486
+// work on files); step 362's own table, the withholding basis of COMMON, is read by the repairs
+// of every company first, so that each of them stops there.
+struct StepCase {
+  int32_t version;
+  const char16_t* file;  // below the data folder
+};
+const StepCase kStepCases[] = {
+    {0, u"Company/FORN/GEPERIOD.DAT"},   {252, u"Company/FORN/INTRANS.DAT"},
+    {254, u"Company/FORN/DOFUNDS.DAT"},  {258, u"Company/FORN/SOPHPRS.DAT"},
+    {284, u"Company/FORN/GECAR001.DAT"}, {286, u"Company/FORN/EMBINDEX.DAT"},
+    {293, u"Company/FORN/ARBSID.DAT"},   {294, u"SYSTEM/UBLHEADS.DAT"},
+    {300, u"Company/FORN/GETAX.DAT"},    {305, u"Company/FORN/FAASSETS.DAT"},
+    {306, u"Company/FORN/GEPAYBAT.DAT"}, {315, u"Company/FORN/ARITMRCV.DAT"},
+    {337, u"Company/FORN/APILMAP.DAT"},  {344, u"Company/FORN/INSERLTR.DAT"},
+    {353, u"Company/FORN/SOLINE.DAT"},
+    {378, u"Company/FORN/GLBSMEB.DAT"},  {395, u"Company/FORN/GETCTRNS.DAT"},
+    {410, u"Company/FORN/SOHEAD.DAT"},
+    {416, u"Company/FORN/INSERIAL.DAT"}, {434, u"Company/FORN/GEFILEPA.DAT"},
+    {436, u"Company/FORN/APIHEAD.DAT"},  {437, u"Company/FORN/ARCONTCT.DAT"},
+    {460, u"Company/FORN/GLBATRAK.DAT"}, {461, u"Company/FORN/GECTRLU.DAT"},
+    {469, u"COMMON/IS/EDIVILL.DAT"},     {475, u"Company/FORN/APPILINE.DAT"},
+    {476, u"Company/FORN/GEGROUPS.DAT"}, {477, u"Company/FORN/PRSHIPS.DAT"},
+    {496, u"Company/FORN/PRFISTRP.DAT"}, {500, u"Company/FORN/GECERT.DAT"},
+    {501, u"Company/FORN/ORPJHEAD.DAT"}, {502, u"Company/FORN/PRCOLENT.DAT"},
+};
 
-TEST(DamagedKeyAtOpen, StopsTheCompanyAtTheStepThatOpensItUntilTheNamedMend) {
+class DamagedKeyAtOpen : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DamagedKeyAtOpen, StopsTheCompanyAtTheStepThatOpensItUntilTheNamedMend) {
   const PinnedUpgrades upgrades;
-  const TestInstallation sample = CopyOfSharedSampleInstallation();
-  const std::vector<std::pair<int32_t, String>> cases = CaseFiles(sample);
-  size_t round = 0;
-  for (const auto& [version, relative] : cases) {
+  const size_t round = GetParam();
+  const int32_t version = kStepCases[round].version;
+  {
     const TestInstallation installation = CopyOfSharedSampleInstallation();
-    const String file = installation.DataFolder() + relative;
+    const String file = installation.DataFolder() + kStepCases[round].file;
     const std::string path = ToUtf8(file);
-    const KeyDamage* chosen = &kKeyDamages[round++ % std::size(kKeyDamages)];
-    if (StoredValue(path, "SELECT count(*) FROM records") < chosen->records) chosen = &kKeyDamages[0];
+    // The damages in turn, each where the table holds enough records for it.
+    const KeyDamage* chosen = &kKeyDamages[round % std::size(kKeyDamages)];
+    const bool uniqueFirstKey =
+        StoredValue(path, "SELECT count(*) FROM sqlite_master WHERE name = 'key_0' AND "
+                          "sql LIKE '%PRIMARY KEY (k)%'") == 1;
+    if (StoredValue(path, "SELECT count(*) FROM records") < chosen->records ||
+        (chosen->uniqueFirstKey && !uniqueFirstKey)) {
+      chosen = &kKeyDamages[0];
+    }
     const KeyDamage& damage = *chosen;
-    SCOPED_TRACE("step " + std::to_string(version) + ", " + ToUtf8(relative) + ": " + damage.name);
+    SCOPED_TRACE(damage.name);
     Damage(path, damage.sql);
     const std::string bytes = ReadBytes(file);
     const std::map<String, int32_t> before = ControlNumbers(installation, u"FORN");
@@ -199,6 +150,16 @@ TEST(DamagedKeyAtOpen, StopsTheCompanyAtTheStepThatOpensItUntilTheNamedMend) {
     EXPECT_TRUE(now == upgrades.Clean()) << Differences(upgrades.Clean(), now);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, DamagedKeyAtOpen,
+                         ::testing::Range(size_t{0}, std::size(kStepCases)),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           const StepCase& c = kStepCases[info.param];
+                           const String name = ExtractFileName(c.file);
+                           return (c.version == 0 ? std::string("Repairs")
+                                                  : "Step" + std::to_string(c.version)) +
+                                  "_" + ToUtf8(name.substr(0, name.find(u'.')));
+                         });
 
 }  // namespace
 }  // namespace brennic::test
