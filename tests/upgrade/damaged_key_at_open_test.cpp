@@ -23,6 +23,7 @@ namespace brennic::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct KeyDamage {
   const char* name;
@@ -121,6 +122,8 @@ TEST_P(DamagedKeyAtOpen, StopsTheCompanyAtTheStepThatOpensItUntilTheNamedMend) {
     EXPECT_THAT(failure, HasSubstr("Read test failed: index 0 of " + name)) << output;
     EXPECT_THAT(failure, HasSubstr(damage.found));
     EXPECT_THAT(failure, HasSubstr("Nothing of this step was written: "));
+    // Not told as the failure of a step that reports its own (500) and goes on.
+    EXPECT_THAT(output, Not(HasSubstr("Villa: ")));
     for (const char16_t* other : {u"ALFA", u"BETA"}) {
       EXPECT_THAT(output, HasSubstr(" Update:" + ToUtf8(other) + " OK.")) << output;
     }

@@ -61,7 +61,7 @@ class FakeCompany : public TUpgradeCompany {
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
   void BeginTableChecks() override {}
-  void CheckTablesBeforeWrites(const std::vector<String>&) override {}
+  void CheckTablesBeforeWrites(const std::vector<String>&) override { Note(u"check tables"); }
   void EndTableChecks() override {}
   void RaiseFoundTableDamage() override {}
   uint8_t TableFileVersion(const String& fileName) override;
