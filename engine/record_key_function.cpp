@@ -12,27 +12,35 @@ namespace {
 
 constexpr char kContextType[] = "brennic_record_key_context";
 
+// The record of a call's values[1], checked against the file's definition, handed to use; a
+// failure is kept in the context and told to SQLite, for nothing may be thrown through SQLite.
+template <typename Use>
+void WithRecord(sqlite3_context* call, sqlite3_value** values, RecordKeyContext& context,
+                const char* what, Use use) {
+  try {
+    // The blob before its size, as SQLite asks.
+    const void* bytes = sqlite3_value_blob(values[1]);
+    use(CheckedRecord(bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context.meta));
+  } catch (const EngineError& error) {
+    context.failed = error.status;
+    sqlite3_result_error(call, what, -1);
+  } catch (...) {
+    context.failed = kStatusIoError;
+    sqlite3_result_error(call, what, -1);
+  }
+}
+
 void RecordKeyFunction(sqlite3_context* call, int, sqlite3_value** values) {
   auto* context = static_cast<RecordKeyContext*>(sqlite3_value_pointer(values[0], kContextType));
   if (!context) {
     sqlite3_result_error(call, "record key without its key", -1);
     return;
   }
-  try {
-    // The blob before its size, as SQLite asks.
-    const void* bytes = sqlite3_value_blob(values[1]);
-    const StoredRecord record =
-        CheckedRecord(bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context->meta);
+  WithRecord(call, values, *context, "record key", [&](const StoredRecord& record) {
     EncodeRecordKey(context->schema, context->key, record.bytes, context->encoding);
     sqlite3_result_blob64(call, context->encoding.empty() ? "" : context->encoding.data(),
                           context->encoding.size(), SQLITE_TRANSIENT);
-  } catch (const EngineError& error) {
-    context->failed = error.status;
-    sqlite3_result_error(call, "record key", -1);
-  } catch (...) {
-    context->failed = kStatusIoError;
-    sqlite3_result_error(call, "record key", -1);
-  }
+  });
 }
 
 // The running sums of brennic_record_digests, in SQLite's memory for the statement: the number
@@ -51,22 +59,13 @@ void RecordDigestsStep(sqlite3_context* call, int, sqlite3_value** values) {
     return;
   }
   sums[0] = keys;  // zero-filled before the first record
-  try {
-    const void* bytes = sqlite3_value_blob(values[1]);
-    const StoredRecord record =
-        CheckedRecord(bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context->meta);
-    const int64_t position = sqlite3_value_int64(values[2]);
+  const int64_t position = sqlite3_value_int64(values[2]);
+  WithRecord(call, values, *context, "record digests", [&](const StoredRecord& record) {
     for (size_t k = 0; k < keys; ++k) {
       EncodeRecordKey(context->schema, static_cast<int>(k), record.bytes, context->encoding);
       sums[k + 1] += EntryDigest(context->encoding.data(), context->encoding.size(), position);
     }
-  } catch (const EngineError& error) {
-    context->failed = error.status;
-    sqlite3_result_error(call, "record digests", -1);
-  } catch (...) {
-    context->failed = kStatusIoError;
-    sqlite3_result_error(call, "record digests", -1);
-  }
+  });
 }
 
 void RecordDigestsFinal(sqlite3_context* call) {
