@@ -56,9 +56,7 @@ void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize)
   }
 }
 
-constexpr const char16_t* kSharedKeyRemedy =
-    u": the table cannot be copied, and it stays as it was. Change or remove one of the two "
-    u"records in the suite, then run again.";
+constexpr char16_t kCannotBeCopied[] = u": the table cannot be copied, and it stays as it was.";
 
 // A record the copy cannot place in the target: the copy stops, naming both records, the index
 // and their value, and the caller keeps the old table as it was.
@@ -72,7 +70,7 @@ constexpr const char16_t* kSharedKeyRemedy =
     if (!shared) continue;
     throw Exception(SharedKeyText(static_cast<int32_t>(k), source.Directory() + source.TableName(),
                                   *shared) +
-                    kSharedKeyRemedy);
+                    kCannotBeCopied + kSharedKeyRemedy);
   }
   throw Exception(Format(
       u"The record at position %d of table \"%s\" has the value of a unique key that another "
@@ -99,7 +97,8 @@ void RecreateIndexes(TPlainSyncTable& source, TPlainSyncTable& target,
           FirstSharedKey(source, saved[k], static_cast<uint32_t>(target.RecFixedSize()));
       if (!shared) throw;
       const String table = source.Directory() + source.TableName();
-      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) + kSharedKeyRemedy);
+      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) + kCannotBeCopied +
+                      kSharedKeyRemedy);
     }
   }
 }

@@ -107,7 +107,8 @@ void RefuseSharedKeys(TPlainSyncTable& target, const std::vector<TIndexSpec>& ke
         FirstSharedKey(target, key, static_cast<uint32_t>(target.RecFixedSize()));
     if (!shared) continue;
     throw Exception(SharedKeyText(r, target.Directory() + target.TableName(), *shared) +
-                    u": its index cannot be built, and the table stays as it was.");
+                    u": its index cannot be built, and the table stays as it was." +
+                    kSharedKeyRemedy);
   }
 }
 
