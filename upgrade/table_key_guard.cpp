@@ -16,10 +16,10 @@ bool gChecksOff = false;
 
 // The file behind path: a file that replaces it (a rebuild, a template copy) is another one.
 // nullopt when it cannot be read.
-std::optional<TTableKeyGuard::TFileStamp> StampOf(const String& path) {
+std::optional<TTableKeyGuard::TFileIdentity> IdentityOf(const String& path) {
   struct stat st {};
   if (::stat(NativePath(path).c_str(), &st) != 0) return std::nullopt;
-  return TTableKeyGuard::TFileStamp{static_cast<int64_t>(st.st_dev),
+  return TTableKeyGuard::TFileIdentity{static_cast<int64_t>(st.st_dev),
                                     static_cast<int64_t>(st.st_ino)};
 }
 
@@ -51,10 +51,10 @@ void TTableKeyGuard::CheckFile(TvqDatabase& database, const String& folder,
 
 void TTableKeyGuard::CheckOnce(const String& path,
                                const std::function<TIndexDifference()>& difference) {
-  const std::optional<TFileStamp> stamp = StampOf(path);
-  if (stamp) {
+  const std::optional<TFileIdentity> identity = IdentityOf(path);
+  if (identity) {
     const auto known = fChecked.find(path);
-    if (known != fChecked.end() && known->second == *stamp) return;
+    if (known != fChecked.end() && known->second == *identity) return;
   }
   fChecking = true;
   TIndexDifference found;
@@ -66,7 +66,7 @@ void TTableKeyGuard::CheckOnce(const String& path,
   }
   fChecking = false;
   if (found.empty()) {
-    if (stamp) fChecked[path] = *stamp;
+    if (identity) fChecked[path] = *identity;
     return;
   }
   const String mend = found.sharedUniqueKey

@@ -42,9 +42,9 @@ class TTableKeyGuard {
   // has not mended the table. Nothing when none was found.
   void RaiseFoundDamage() const;
 
-  struct TFileStamp {
+  struct TFileIdentity {
     int64_t device = 0, inode = 0;
-    bool operator==(const TFileStamp&) const = default;
+    bool operator==(const TFileIdentity&) const = default;
   };
 
  private:
@@ -53,7 +53,7 @@ class TTableKeyGuard {
   void CheckOnce(const String& path, const std::function<struct TIndexDifference()>& difference);
 
   String fCompany;
-  std::map<String, TFileStamp> fChecked;  // the files found sound
+  std::map<String, TFileIdentity> fChecked;  // the files found sound
   std::optional<String> fFound;
   bool fChecking = false;
 };
