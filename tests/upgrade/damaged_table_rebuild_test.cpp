@@ -188,6 +188,22 @@ TEST_F(DamagedTable, ACopyThatLostARecordIsRefusedAndTheCompanyKeepsItsVersion) 
   EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 494);
 }
 
+// A rebuild that cannot be done, for want of the table's template, is never "OK.": the file's line
+// says why, the run fails, and the table stays as it was.
+TEST_F(DamagedTable, ARebuildWithoutATemplateSaysSoAndFails) {
+  const Damage intact{"intact", "SELECT 1", Outcome::kEveryRecordKept};
+  InstallDamaged(intact, false);
+  ASSERT_TRUE(DeleteFileAt(installation->TemplateFolder() + u"ARVCARD.DAT"));
+  const int32_t code = Run({u"-O:ALFA/ARVCARD.DAT"});
+  const std::string out = ToUtf8(console.out);
+  EXPECT_EQ(code, -1) << out;
+  EXPECT_THAT(out, HasSubstr(" Update:ARVCARD.DAT The empty database has no template of "
+                             "ARVCARD.DAT ("));
+  EXPECT_THAT(out, HasSubstr("): the table cannot be rebuilt, and it stays as it was."));
+  EXPECT_THAT(out, Not(HasSubstr("ARVCARD.DAT OK.")));
+  EXPECT_EQ(ReadBytes(file), bytes) << "the table was changed";
+}
+
 // Both damages read without an error along the keys; the read test compares each index with
 // the records. An intact file passes. (The table class reads the template's record length.)
 TEST_F(DamagedTable, TheReadTestNamesTheIndexThatDoesNotHoldEveryRecord) {
