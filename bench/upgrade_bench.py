@@ -24,6 +24,7 @@ import time
 LIMIT_PER_RECORD_GROWTH = 12  # the largest size costs at most this many times the one before
 LIMIT_OVER_FLOOR = 3          # the upgrade of the largest size against the compiled rebuild
 LIMIT_RSS_MB = 256
+LIMIT_KEY_CHECK_SHARE = 0.2   # the upgrade of the largest size against the same without key checks
 
 
 def run_timed(command):
@@ -115,7 +116,7 @@ def measure(build, records):
         sample = os.path.join(work, "sample")
         run_timed([os.path.join(build, "tools", "brennic-sample"), sample, "--records", str(records)])
         program = os.path.join(build, "upgrade", "brennic")
-        copies, upgrades, floors, rss, written, files = [], [], [], 0.0, [], 0
+        copies, upgrades, floors, unchecked, rss, written, files = [], [], [], [], 0.0, [], 0
         for run in range(ROUNDS):
             installation = os.path.join(work, f"run{run}")
             before = time.monotonic()
@@ -137,10 +138,19 @@ def measure(build, records):
             floors.append(compiled_rebuild(build, sources, target))
             shutil.rmtree(target)
             shutil.rmtree(installation)
+            # The same upgrade without the key checks of the tables it opens, on a copy of its own,
+            # tells their cost.
+            installation = os.path.join(work, f"unchecked{run}")
+            subprocess.run(["cp", "-r", sample, installation], check=True)
+            seconds, _ = run_timed([os.path.join(build, "bench", "tools",
+                                                 "brennic_without_key_checks"),
+                                    f"-U:{installation}/vq.ini"])
+            unchecked.append(seconds)
+            shutil.rmtree(installation)
         # Last, as it writes the sample itself.
         steps = slowest_steps(program, os.path.join(sample, "vq.ini"), work, min(upgrades))
         return (best_and_spread(upgrades), best_and_spread(copies), best_and_spread(floors),
-                len(written), files, rss, steps)
+                len(written), files, rss, steps, best_and_spread(unchecked))
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -155,13 +165,18 @@ def main():
           f"{'+%':>4} {'upg/cp':>7} {'upg/floor':>9} {'written':>13} {'us/record':>10} "
           f"{'max RSS MB':>10}")
     results = []
+    unchecked_times = []
     for records in sizes:
         (upgrade, upgrade_spread), (copy, copy_spread), (floor, floor_spread), written, files, rss, \
-            (processor, steps) = measure(build, records)
+            (processor, steps), (unchecked, unchecked_spread) = measure(build, records)
         results.append((records, upgrade, floor, rss))
+        unchecked_times.append(unchecked)
         print(f"{records:>10} {upgrade:>10.2f} {upgrade_spread:>4.0f} {copy:>9.2f} {copy_spread:>4.0f} "
               f"{floor:>9.2f} {floor_spread:>4.0f} {upgrade / copy:>7.2f} {upgrade / floor:>9.2f} "
               f"{f'{written}/{files}':>13} {upgrade / records * 1e6:>10.1f} {rss:>10.0f}", flush=True)
+        print(f"{'':>10}   without the key checks: {unchecked:.2f} s (+{unchecked_spread:.0f}%); "
+              f"the checks cost {upgrade - unchecked:.2f} s "
+              f"({(upgrade - unchecked) / unchecked * 100:.0f}%)", flush=True)
         if processor:
             print(f"{'':>10}   profiled: {processor:.2f} processor s of a run's best {upgrade:.2f} s; "
                   f"the steps that took the most:", flush=True)
@@ -177,6 +192,9 @@ def main():
     verdicts.append((f"the upgrade of {largest[0]} records takes at most {LIMIT_OVER_FLOOR}x the"
                      " compiled rebuild of the files it writes",
                      largest[1] <= LIMIT_OVER_FLOOR * largest[2]))
+    verdicts.append((f"the upgrade of {largest[0]} records takes at most "
+                     f"{1 + LIMIT_KEY_CHECK_SHARE:.1f}x its time without the key checks",
+                     largest[1] <= (1 + LIMIT_KEY_CHECK_SHARE) * unchecked_times[-1]))
     verdicts.append((f"peak memory under {LIMIT_RSS_MB} MB at every size",
                      all(r[3] < LIMIT_RSS_MB for r in results)))
     for text, met in verdicts:

@@ -8,9 +8,11 @@
 //   6: the lock behind the handle's last 84 or 85 (or, on the block of an open that failed with
 //      85, behind that): holder client id (16), i32 flags, u32 ms in transaction, i32 key
 //      number, i32 transaction level, 8 reserved, 64-byte display name.
-//   7: the keys against the records, for a read test: u32 records the file holds, u32 records key
-//      0 has no entry for, u32 the lowest position of those (0 when none), then u32 the entries
-//      of each key.
+//   7: the keys against the records, for a read test: u32 records the file holds, then for each
+//      key u32 its entries, u32 the records without their own entry (the record's position under
+//      the record's key, in the engine's encoding), u32 the lowest position of those and u32 the
+//      lowest position named by an entry that is no record's own (a position without a record,
+//      another record's key, or a record's second entry); positions 0 when none.
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -19,7 +21,9 @@
 #include <string>
 
 #include "engine/engine_codes.h"
+#include "engine/file_connection.h"
 #include "engine/operations.h"
+#include "engine/record_key_function.h"
 
 namespace brennic::engine {
 namespace {
@@ -74,38 +78,75 @@ std::string GatewayReply() {
   return out;
 }
 
-// The integers of the one row that sql answers on db; false when SQLite fails.
-bool QueryRow(sqlite3* db, const std::string& sql, int64_t* values, int count) {
-  sqlite3_stmt* s = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW;
+constexpr size_t kKeyCheckHead = 4;
+constexpr size_t kKeyCheckPerKey = 16;
+
+// The integers of the one row that s answers, s finalized; false when SQLite or the record key
+// function fails.
+bool RowOf(sqlite3_stmt* s, int64_t* values, int count) {
+  const bool ok = sqlite3_step(s) == SQLITE_ROW;
   for (int i = 0; ok && i < count; ++i) values[i] = sqlite3_column_int64(s, i);
   sqlite3_finalize(s);
   return ok;
 }
 
-// Counts in SQLite alone, the records read once: a walk of each key through the engine calls took
-// several times as long as the upgrade that reads the file once.
+// In SQLite alone, without a walk through the engine calls (several times as long as the upgrade
+// that reads the file once): one sequential read of the records sums a digest of each record's
+// (key, position) for every key, and one of each key's table sums the same of its entries. A key
+// whose count and sum agree with the records' holds exactly their entries (but for a chance of
+// 2^-64); only a key that does not is read again, each record looking its own entry up and each
+// entry its record, to tell what it lacks and what it holds that is no record's own.
 int16_t KeyCheckReply(Handle& h, std::string& out) {
-  sqlite3* db = h.file->db();
-  const size_t keys = h.file->meta().schema.keys.size();
-  out.assign(12 + 4 * keys, '\0');
-  int64_t records[3] = {};
-  if (keys != 0 &&
-      !QueryRow(db,
-                "SELECT count(*), sum(pos NOT IN (SELECT pos FROM key_0)), ifnull(min(CASE WHEN "
-                "pos NOT IN (SELECT pos FROM key_0) THEN pos END), 0) FROM records",
-                records, 3)) {
-    return kStatusIoError;
+  FileConnection& f = *h.file;
+  f.FlushHeld();  // a held insert's entries are the key's as much as the written ones
+  const KeySchema& schema = f.meta().schema;
+  const size_t keys = schema.keys.size();
+  out.assign(kKeyCheckHead + kKeyCheckPerKey * keys, '\0');
+  RecordKeyContext all{schema, f.meta(), -1, {}};
+  sqlite3_stmt* s = PrepareWithRecordKey(
+      f, std::string("SELECT count(*), ") + kRecordDigestsFunction + "(?1, data, pos) FROM records");
+  BindRecordKeyContext(s, 1, all);
+  int64_t records = 0;
+  std::string recordSums;
+  bool ok = sqlite3_step(s) == SQLITE_ROW;
+  if (ok) {
+    records = sqlite3_column_int64(s, 0);
+    const void* blob = sqlite3_column_blob(s, 1);
+    recordSums.assign(static_cast<const char*>(blob ? blob : ""),
+                      static_cast<size_t>(sqlite3_column_bytes(s, 1)));
   }
-  if (keys == 0 && !QueryRow(db, "SELECT count(*) FROM records", records, 1)) return kStatusIoError;
-  for (int i = 0; i < 3; ++i) Put32(out, 4 * i, static_cast<uint32_t>(records[i]));
+  sqlite3_finalize(s);
+  if (!ok) return all.failed ? all.failed : kStatusIoError;
+  recordSums.resize(8 * keys, '\0');
+  Put32(out, 0, static_cast<uint32_t>(records));
   for (size_t k = 0; k < keys; ++k) {
-    int64_t entries = 0;
-    if (!QueryRow(db, "SELECT count(*) FROM key_" + std::to_string(k), &entries, 1)) {
-      return kStatusIoError;
-    }
-    Put32(out, 12 + 4 * k, static_cast<uint32_t>(entries));
+    const std::string table = "key_" + std::to_string(k);
+    int64_t entries[2] = {};
+    s = PrepareWithRecordKey(f, "SELECT count(*), " + std::string(kEntryDigestFunction) +
+                                    "(k, pos) FROM " + table);
+    if (!RowOf(s, entries, 2)) return kStatusIoError;
+    uint64_t sum = 0;
+    std::memcpy(&sum, recordSums.data() + 8 * k, 8);
+    const size_t at = kKeyCheckHead + kKeyCheckPerKey * k;
+    Put32(out, at, static_cast<uint32_t>(entries[0]));
+    if (entries[0] == records && static_cast<uint64_t>(entries[1]) == sum) continue;
+    RecordKeyContext context{schema, f.meta(), static_cast<int>(k), {}};
+    int64_t missing[2] = {};
+    s = PrepareWithRecordKey(f, "SELECT count(*), ifnull(min(r.pos), 0) FROM records AS r WHERE "
+                                "NOT EXISTS (SELECT 1 FROM " + table + " AS e WHERE e.k = " +
+                                    kRecordKeyFunction + "(?1, r.data) AND e.pos = r.pos)");
+    BindRecordKeyContext(s, 1, context);
+    if (!RowOf(s, missing, 2)) return context.failed ? context.failed : kStatusIoError;
+    int64_t stray = 0;
+    s = PrepareWithRecordKey(f, "SELECT ifnull(min(e.pos), 0) FROM " + table +
+                                    " AS e WHERE NOT EXISTS (SELECT 1 FROM records AS r WHERE "
+                                    "r.pos = e.pos AND " + kRecordKeyFunction +
+                                    "(?1, r.data) = e.k)");
+    BindRecordKeyContext(s, 1, context);
+    if (!RowOf(s, &stray, 1)) return context.failed ? context.failed : kStatusIoError;
+    Put32(out, at + 4, static_cast<uint32_t>(missing[0]));
+    Put32(out, at + 8, static_cast<uint32_t>(missing[1]));
+    Put32(out, at + 12, static_cast<uint32_t>(stray));
   }
   return kStatusSuccess;
 }

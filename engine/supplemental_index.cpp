@@ -15,6 +15,7 @@
 #include "engine/engine_error.h"
 #include "engine/file_schema.h"
 #include "engine/operations.h"
+#include "engine/record_key_function.h"
 #include "engine/stored_record.h"
 #include "engine/write_unit.h"
 
@@ -36,57 +37,10 @@ void StoreKeys(FileConnection& f, const KeySchema& schema) {
   s.Run();
 }
 
-// What the key function of BuildKey works with, and the first failure it met: SQLite calls it
-// from C, so nothing may be thrown through it. The statement passes it as a pointer value, so the
-// function is registered once a connection and never replaced: a function replaced on a
-// connection makes SQLite prepare all its statements again, and is refused while any runs.
-struct KeyFunctionContext {
-  const KeySchema& schema;
-  const FileMeta& meta;
-  int key;
-  std::string encoding;
-  int16_t failed = kStatusSuccess;
-};
-
-constexpr char kKeyFunction[] = "brennic_record_key";
-constexpr char kKeyContextType[] = "brennic_record_key_context";
-
-void RecordKeyFunction(sqlite3_context* call, int, sqlite3_value** values) {
-  auto* context =
-      static_cast<KeyFunctionContext*>(sqlite3_value_pointer(values[0], kKeyContextType));
-  if (!context) {
-    sqlite3_result_error(call, "record key without its key", -1);
-    return;
-  }
-  try {
-    // The blob before its size, as SQLite asks.
-    const void* bytes = sqlite3_value_blob(values[1]);
-    const StoredRecord record =
-        CheckedRecord(bytes, static_cast<size_t>(sqlite3_value_bytes(values[1])), context->meta);
-    EncodeRecordKey(context->schema, context->key, record.bytes, context->encoding);
-    sqlite3_result_blob64(call, context->encoding.empty() ? "" : context->encoding.data(),
-                          context->encoding.size(), SQLITE_TRANSIENT);
-  } catch (const EngineError& error) {
-    context->failed = error.status;
-    sqlite3_result_error(call, "record key", -1);
-  } catch (...) {
-    context->failed = kStatusIoError;
-    sqlite3_result_error(call, "record key", -1);
-  }
-}
-
-// The statement that fills key k through the key function, which it registers the first time.
+// The statement that fills key k through the record key function.
 sqlite3_stmt* PrepareSortedKeyInsert(FileConnection& f, int k) {
-  const std::string sql = "INSERT INTO " + KeyTable(k) + "(k, pos) SELECT " + kKeyFunction +
-                          "(?1, data), pos FROM records ORDER BY 1, 2";
-  sqlite3_stmt* insert = nullptr;
-  if (sqlite3_prepare_v2(f.db(), sql.c_str(), -1, &insert, nullptr) == SQLITE_OK) return insert;
-  int rc = sqlite3_create_function_v2(f.db(), kKeyFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                      nullptr, RecordKeyFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) f.FailSqlite(rc);
-  rc = sqlite3_prepare_v2(f.db(), sql.c_str(), -1, &insert, nullptr);
-  if (rc != SQLITE_OK) f.FailSqlite(rc);
-  return insert;
+  return PrepareWithRecordKey(f, "INSERT INTO " + KeyTable(k) + "(k, pos) SELECT " +
+                                     kRecordKeyFunction + "(?1, data), pos FROM records ORDER BY 1, 2");
 }
 
 // Fills key k of schema from every record, one record at a time in position order: the first
@@ -128,9 +82,9 @@ void BuildKeyByRecords(Handle& h, const KeySchema& schema, int k) {
 // duplicate to note.
 void BuildKey(Handle& h, const KeySchema& schema, int k) {
   FileConnection& f = *h.file;
-  KeyFunctionContext context{schema, f.meta(), k, {}};
+  RecordKeyContext context{schema, f.meta(), k, {}};
   sqlite3_stmt* insert = PrepareSortedKeyInsert(f, k);
-  sqlite3_bind_pointer(insert, 1, &context, kKeyContextType, nullptr);
+  BindRecordKeyContext(insert, 1, context);
   const int rc = sqlite3_step(insert);
   sqlite3_finalize(insert);
   if (rc == SQLITE_DONE) return;

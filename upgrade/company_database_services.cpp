@@ -18,10 +18,10 @@
 #include "records/keys/control_keys.h"
 #include "tables/ge/control_number_tables.h"
 #include "upgrade/data_update.h"
-#include "upgrade/index_check.h"
 #include "upgrade/recovery_check.h"
 #include "upgrade/repairs/repairs.h"
 #include "upgrade/single_table_ops.h"
+#include "upgrade/table_key_guard.h"
 #include "upgrade/table_sync.h"
 #include "upgrade/template_check.h"
 
@@ -70,7 +70,17 @@ class TCompanyDatabase : public TUpgradeCompany {
   }
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
-  void CheckTablesBeforeWrites(const std::vector<String>& stepTables) override;
+  void BeginTableChecks() override;
+  void CheckTablesBeforeWrites(const std::vector<String>& fileNames) override {
+    if (!fKeyGuard) return;
+    for (const String& name : fileNames) {
+      fKeyGuard->CheckFile(*fDatabase, TableFolderOf(name, *fDatabase), name);
+    }
+  }
+  void EndTableChecks() override { fKeyGuard.reset(); }
+  void RaiseFoundTableDamage() override {
+    if (fKeyGuard) fKeyGuard->RaiseFoundDamage();
+  }
 
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override {
@@ -97,6 +107,7 @@ class TCompanyDatabase : public TUpgradeCompany {
   std::unique_ptr<TvqDefaultDatabase> fDatabase;
   std::unique_ptr<TvqDefaultDatabase> fVersionDatabase;
   std::unique_ptr<TTableGeControlNumbers> fVersionTable;
+  std::unique_ptr<TTableKeyGuard> fKeyGuard;
 };
 
 TCompanyDatabase::TCompanyDatabase(const TCompanyOpenParams& params)
@@ -121,6 +132,7 @@ TCompanyDatabase::TCompanyDatabase(const TCompanyOpenParams& params)
 }
 
 TCompanyDatabase::~TCompanyDatabase() {
+  fKeyGuard.reset();
   // The lock and the second session go before the company database.
   fVersionTable.reset();
   fVersionDatabase.reset();
@@ -211,23 +223,10 @@ void TCompanyDatabase::RequireCompanyTables(const std::vector<String>& fileNames
       CompanyFolderOf(*fDatabase), own);
 }
 
-// A step walks its tables along a key: one that lost a record's entry would leave that record
-// as it was, the run would end "OK." and the key would stay damaged. The check reads every key of
-// each table once, before the repairs; the tables the repairs make from their templates, or the
-// synchronisation makes, are not there yet and need none.
-void TCompanyDatabase::CheckTablesBeforeWrites(const std::vector<String>& stepTables) {
-  std::vector<String> names = PendingRepairTables(*fDatabase);
-  names.insert(names.end(), stepTables.begin(), stepTables.end());
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  for (const String& name : names) {
-    const String folder = TableFolderOf(name, *fDatabase);
-    if (!FileExists(ResolvePath(folder + name))) continue;
-    const String difference = FileIndexDifference(*fDatabase, folder, name);
-    if (difference.empty()) continue;
-    throw Exception(difference + u" Nothing of the company was changed: mend the table with -O:" +
-                    fDatabase->Company() + u"/" + name + u", then run the upgrade again.");
-  }
+void TCompanyDatabase::BeginTableChecks() {
+  fKeyGuard.reset();
+  fDatabase->CloseDataSets(false);
+  fKeyGuard = std::make_unique<TTableKeyGuard>(fDatabase->Company());
 }
 
 uint8_t TCompanyDatabase::TableFileVersion(const String& fileName) {

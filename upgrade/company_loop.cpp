@@ -21,11 +21,13 @@
 #include "upgrade/company_upgrade_services.h"
 #include "upgrade/data_links.h"
 #include "upgrade/data_update.h"
+#include "upgrade/documents_left_unread.h"
 #include "upgrade/file_list_check.h"
 #include "upgrade/program_console.h"
 #include "upgrade/program_trace.h"
 #include "upgrade/progress_handlers.h"
 #include "upgrade/run_notices.h"
+#include "upgrade/single_table_ops.h"
 #include "upgrade/stop_request.h"
 
 namespace brennic {
@@ -101,16 +103,25 @@ void TBrennicProgram::ProcessCompanies() {
   }
 }
 
-// -X's names must be tables of the company template; -O's file part is checked per company.
+// -X's names must be tables of the company template that the synchronisation takes, by the rule
+// the synchronisation's filter applies; -O's file part is checked per company. -INFO's selection
+// keeps its patterns: it writes nothing.
 bool TBrennicProgram::FileListNamesTemplateTables() {
-  if (fState.SingleFileMode || fState.FileList.empty()) return true;
+  if (fState.SingleFileMode || fState.InfoMode || fState.SystemInfoMode ||
+      fState.FileList.empty()) {
+    return true;
+  }
   const String templates = IncludeTrailingPathDelimiter(ThePathsManager().DataEmptyDBPath) +
                            u"Company" + PathDelim + u"Default" + PathDelim;
+  // Read-only until the run decides what it writes: the check only asks which tables it knows.
+  LinkGlobalTableFieldManager(ThePathsManager().DataPath);
+  if (TTableFieldManager* dictionary = GlobalTableFieldManager()) dictionary->SetReadOnly(true);
   const std::optional<String> entry = FileListEntryNamingNoTable(fState.FileList, templates);
   if (!entry) return true;
   ReportRunError(u"Error:-X names \"" + *entry + u"\", which is no table of the company template " +
-                 templates + u": -X takes table names without their extension, such as " +
-                 u"-X:ARCUST,APVEND; no company was visited.");
+                 templates + u" that the synchronisation takes (one the registry and the "
+                 u"dictionary know, whose name does not begin with RE): -X takes table names "
+                 u"without their extension, such as -X:ARCUST,APVEND; no company was visited.");
   return false;
 }
 
@@ -237,6 +248,7 @@ void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& n
     StoreSubVersionLocked(company, fState.TargetSubVersion);
   } else {
     FullUpgradeMarker = true;
+    TakeDocumentsLeftUnread();  // another company's, had it failed
     company.CloseDataSets(true);
     TUpgradeHandlers handlers;
     handlers.OnValidateFile = [this](const String& fileName) {
@@ -246,7 +258,14 @@ void TBrennicProgram::RunCompanyAction(TUpgradeCompany& company, const String& n
   }
   // "OK." only for work that is on the disk.
   company.MakeWritesDurable();
-  LogLine(u"OK. " + ElapsedText(start), true);
+  const int32_t leftUnread = TakeDocumentsLeftUnread();
+  LogLine(u"OK. " + ElapsedText(start) +
+              (leftUnread == 0
+                   ? String()
+                   : Format(u" %d stored e-documents the reader refuses were left as they are "
+                            u"(see the notes below).",
+                            {leftUnread})),
+          true);
 }
 
 void TBrennicProgram::ShowTableVersions(TUpgradeCompany& company, const String& name) {
@@ -298,7 +317,14 @@ void TBrennicProgram::RunSingleFileActions(TUpgradeCompany& company, const Strin
         continue;
       }
     } else {
-      company.RebuildSingleTable(upper, fState.CheckVersion);
+      try {
+        company.RebuildSingleTable(upper, fState.CheckVersion);
+      } catch (const ENoTemplate& error) {
+        // Nothing was done: never "OK.", and the other files still get their rebuild.
+        LogLine(error.Message(), true);
+        fExitCode = -1;
+        continue;
+      }
     }
     LogLine(u"OK. " + ElapsedText(start), true);
   }
@@ -338,10 +364,7 @@ std::vector<String> TBrennicProgram::NamedSharedTables(
 }
 
 bool TBrennicProgram::SyncValidFileName(const String& fileName) const {
-  if (FileNameToTableId(fileName) == 0) return false;
-  if (UpperCase(fileName.substr(0, 2)) == u"RE") return false;
-  TTableFieldManager* dictionary = GlobalTableFieldManager();
-  if (dictionary == nullptr || !dictionary->TableExists(fileName)) return false;
+  if (!SyncTakesTable(fileName)) return false;
   // A plain substring test: ARCUST also passes when the list holds ARCUST2. The list is upper
   // case, so the name is too.
   return fState.FileList.empty() ||

@@ -81,11 +81,18 @@ class TUpgradeCompany {
   // Raises an Exception naming the first of the table files (letter case aside) kept in the
   // company folder that the folder lacks; the shared tables of COMMON and SYSTEM are not asked.
   virtual void RequireCompanyTables(const std::vector<String>& fileNames) = 0;
-  // Before anything of the company is written: every table of stepTables and of the pending
-  // repairs that is there reads as the read test reads it (each index has an entry for every
-  // record, index 0 names exactly the records' positions). Raises an Exception naming the first
-  // that does not, its index and the -O: that mends it.
-  virtual void CheckTablesBeforeWrites(const std::vector<String>& stepTables) = 0;
+  // From BeginTableChecks to EndTableChecks every table the company's work opens, before
+  // anything reads it, has each of its keys checked against its records (TTableKeyGuard); a
+  // damage fails the open with an EDamagedTable. Begin closes the open datasets first, so that
+  // nothing is used that opened before. RaiseFoundTableDamage raises the first damage found
+  // again, however the work that met it dealt with it.
+  virtual void BeginTableChecks() = 0;
+  // The key check of each of the table files (the company's own, SYSTEM's or COMMON's, where
+  // their classes keep them) that is there, now: a step that works without a transaction has its
+  // tables checked before its first write.
+  virtual void CheckTablesBeforeWrites(const std::vector<String>& fileNames) = 0;
+  virtual void EndTableChecks() = 0;
+  virtual void RaiseFoundTableDamage() = 0;
 
   // Single-table operations on an upper-cased file name of the company folder. TableFileVersion
   // raises an Exception with the failure's message when the file cannot be read.

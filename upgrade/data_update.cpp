@@ -1,12 +1,13 @@
 // The upgrade driver's state machine, one call of RunDataUpdate per company:
 //
+//   tables guarded --- BeginTableChecks: from here on every table opened has its keys checked
+//                      against its records before anything reads it; a damage fails the open
 //   opened ----------- OpenVersionTable (the version database and table live for the call)
 //   versions read ---- ReadDataVersions (data version >= 23, sub-version known)
 //   release checked -- CheckNewerRelease: refuses before any repair writes, so that an older
 //                      program never repairs data that a newer one has upgraded
-//   tables checked --- CheckTablesBeforeWrites: every table a pending repair or step opens has
-//                      each record in each of its keys, or the company stops before any write
-//   repairs done ----- RunSystemUpgrades, RunCompanyRepairs, RecoveryCheck
+//   repairs done ----- RunSystemUpgrades, RunCompanyRepairs, RecoveryCheck; a damage one of them
+//                      met and swallowed is raised again here
 //   up to date ------- sub-version >= 505: return
 //   locked ----------- ConversionLeftoversExist refusal, ResyncVersionTable, LockCompanyForUpdate
 //   version i -------- RunVersion: sync, step, StoreDataVersion(i), CloseDataSets
@@ -58,6 +59,20 @@ constexpr std::array<int32_t, 47> kNoSyncVersions = {
 
 const char16_t kVersionRowMissing[] = u"Lykilgildi fyrir gagnaútgáfu finnst ekki!";
 const char16_t kSubVersionRowMissing[] = u"Lykilgildi fyrir undirgagnaútgáfu finnst ekki!";
+
+// The key checks of the company's tables for the call, however it ends.
+class TTableChecks {
+ public:
+  explicit TTableChecks(TUpgradeCompany& database) : fDatabase(database) {
+    fDatabase.BeginTableChecks();
+  }
+  ~TTableChecks() { fDatabase.EndTableChecks(); }
+  TTableChecks(const TTableChecks&) = delete;
+  TTableChecks& operator=(const TTableChecks&) = delete;
+
+ private:
+  TUpgradeCompany& fDatabase;
+};
 
 // Closes the version table however the call ends.
 class TVersionTableGuard {
@@ -112,8 +127,6 @@ class TDataUpdate {
   // The tables the steps from version on need, all there.
   void RequireStepTables(int32_t version);
   std::vector<String> StepTablesFrom(int32_t version) const;
-  // The tables of the steps this call will run.
-  std::vector<String> PendingStepTables() const;
 
   TUpgradeCompany& fDatabase;
   const TUpgradeHandlers& fHandlers;
@@ -126,12 +139,13 @@ class TDataUpdate {
 
 void TDataUpdate::Run(bool doRecoveryCheck) {
   StopAtSafePoint();
+  const TTableChecks tableChecks(fDatabase);
   TVersionTableGuard versionTable(fDatabase);
   ReadDataVersions();
   CheckNewerRelease();
-  fDatabase.CheckTablesBeforeWrites(PendingStepTables());
   fDatabase.RunSystemUpgrades();
   fDatabase.RunCompanyRepairs();
+  fDatabase.RaiseFoundTableDamage();
   if (doRecoveryCheck) fDatabase.RecoveryCheck();
   if (fSubVersion >= CurrentDataVersion()) return;
   const bool syncPending = SyncPending();
@@ -214,6 +228,10 @@ void TDataUpdate::RunStepAndStore(const TStepEntry& entry, int32_t version) {
     throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024361));
   }
   fDatabase.MakeWritesDurable();
+  // Without a transaction nothing of the step could be taken back: its tables first.
+  if (entry.FileWork && !entry.OwnTransaction) {
+    fDatabase.CheckTablesBeforeWrites(std::vector<String>(entry.Tables.begin(), entry.Tables.end()));
+  }
   TStepContext context{version, fDatabase, fHandlers,
                        [](const String& line) { ConsoleWriteLine(line); }};
   if (RunCatalogueStep(entry, context, [&] { StoreDataVersion(version); })) return;
@@ -262,10 +280,6 @@ std::vector<String> TDataUpdate::StepTablesFrom(int32_t version) const {
   return tables;
 }
 
-std::vector<String> TDataUpdate::PendingStepTables() const {
-  return StepTablesFrom(std::max(kFirstStepVersion, fSubVersion + 1));
-}
-
 void TDataUpdate::RequireStepTables(int32_t version) {
   if (fStepTablesChecked) return;
   fStepTablesChecked = true;
@@ -273,7 +287,10 @@ void TDataUpdate::RequireStepTables(int32_t version) {
   if (!tables.empty()) fDatabase.RequireCompanyTables(tables);
 }
 
+// A damage that the step met stops it here too, inside its transaction, whatever the step did
+// with the error: a damaged table is no failure of the step's own.
 void TDataUpdate::StoreDataVersion(int32_t version) {
+  fDatabase.RaiseFoundTableDamage();
   if (!fDatabase.StoreVersionRow(kDataSubVersionId, version)) {
     throw Exception(FormatCatalogMessage(kSubVersionRowMissing, {}, 3024361));
   }

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "db/table_field_manager.h"
+#include "db/table_registry.h"
 #include "platform/filesystem.h"
 #include "platform/string_functions.h"
 
 namespace brennic {
 namespace {
 
-std::vector<String> TemplateTableNames(const String& templateFolder) {
+// The base names of the template's tables that the synchronisation takes, upper-cased.
+std::vector<String> SyncedTemplateTables(const String& templateFolder) {
   std::vector<String> names;
   const String folder = IncludeTrailingPathDelimiter(templateFolder);
   for (const DirEntry& entry : ListDirectory(folder, u"*.dat", EntryKind::Files)) {
-    names.push_back(UpperCase(ChangeFileExt(entry.name, String())));
+    if (SyncTakesTable(entry.name)) names.push_back(UpperCase(ChangeFileExt(entry.name, String())));
   }
   return names;
 }
@@ -24,6 +27,13 @@ bool IsPattern(const String& entry) {
 }
 
 }  // namespace
+
+bool SyncTakesTable(const String& fileName) {
+  if (FileNameToTableId(fileName) == 0) return false;
+  if (UpperCase(fileName.substr(0, 2)) == u"RE") return false;
+  TTableFieldManager* dictionary = GlobalTableFieldManager();
+  return dictionary != nullptr && dictionary->TableExists(fileName);
+}
 
 std::vector<String> FileListEntries(const String& fileList) {
   std::vector<String> entries;
@@ -36,7 +46,7 @@ std::vector<String> FileListEntries(const String& fileList) {
 
 std::optional<String> FileListEntryNamingNoTable(const String& fileList,
                                                   const String& templateFolder) {
-  const std::vector<String> tables = TemplateTableNames(templateFolder);
+  const std::vector<String> tables = SyncedTemplateTables(templateFolder);
   for (const String& entry : FileListEntries(fileList)) {
     const String upper = UpperCase(entry);
     const bool namesTable =

@@ -13,11 +13,17 @@ namespace brennic {
 // The entries of fileList (comma-separated, as -X takes it), each without its surrounding blanks.
 std::vector<String> FileListEntries(const String& fileList);
 
+// Whether the synchronisation takes the table file fileName, whatever -X holds: the registry maps
+// the name to a table id, the name does not begin with "RE" (case ignored), and the dictionary
+// knows the table.
+bool SyncTakesTable(const String& fileName);
+
 // The first entry of fileList (comma-separated, as -X takes it) that names no table file of
-// templateFolder; nothing when every one does. An entry names a table when the table's file name
-// without extension is a piece of it (the synchronisation's own test, case ignored). An empty
-// entry, or one that holds a wildcard ("*", "?"), a range ("..") or a folder part, names none:
-// -X takes table names, not the patterns of a selection.
+// templateFolder the synchronisation takes (SyncTakesTable); nothing when every one does. An
+// entry names a table when the table's file name without extension is a piece of it (the
+// synchronisation's own test, case ignored). An empty entry, or one that holds a wildcard ("*",
+// "?"), a range ("..") or a folder part, names none: -X takes table names, not the patterns of a
+// selection.
 std::optional<String> FileListEntryNamingNoTable(const String& fileList,
                                                   const String& templateFolder);
 

@@ -11,13 +11,24 @@ namespace brennic {
 class TvqDatabase;
 class TvqTable;
 
-// The first difference between the keys of the file that table opened (read before it closes)
-// and its records, as a read test's failure naming the index; empty when every key has an entry
-// for each record and index 0 names exactly the records' positions. A unique key that lacks a
-// record because another has its value names both records. Raises on a read error.
-String IndexDifference(TvqDatabase& database, TvqTable& table);
+// The first difference between the keys of a file and its records, as a read test's failure
+// naming the index and what it lacks or holds too many: an entry of a record missing, an entry
+// that names another record or none, or whose key is not its record's key. Text empty when every
+// key holds exactly one entry for each record, its own. A unique key that lacks a record because
+// another has its value names both records and their value (sharedUniqueKey): a rebuild cannot
+// mend that, one of the two rows must change.
+struct TIndexDifference {
+  String text;
+  bool sharedUniqueKey = false;
+  bool empty() const { return text.empty(); }
+};
+
+// The file that table opened (read before it closes), under the table's id and definition.
+// Raises on a read error.
+TIndexDifference IndexDifference(TvqDatabase& database, TvqTable& table);
 // The same of the file folder + fileName, opened read-only under the registry's table id and
 // definition of its name.
-String FileIndexDifference(TvqDatabase& database, const String& folder, const String& fileName);
+TIndexDifference FileIndexDifference(TvqDatabase& database, const String& folder,
+                                     const String& fileName);
 
 }  // namespace brennic

@@ -163,11 +163,18 @@ bool TPlainSyncTable::StepRecord(bool first, std::vector<uint8_t>& buffer, uint3
   return true;
 }
 
+TGetResult TPlainSyncTable::GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck) {
+  if (fOpenWithoutReading && State() == dsOpening) return grEOF;
+  return TvqTable::GetRecord(buffer, mode, doCheck);
+}
+
 TKeyCheck TPlainSyncTable::CheckKeys() {
   CheckTableActive();
   constexpr uint32_t kKeyCheck = 7;
+  constexpr size_t kHead = 4;
+  constexpr size_t kPerKey = 16;
   const size_t keys = IndexCount();
-  std::vector<uint8_t> data(12 + 4 * keys, 0);
+  std::vector<uint8_t> data(kHead + kPerKey * keys, 0);
   std::copy_n("ExSt", 4, data.begin());
   std::memcpy(data.data() + 4, &kKeyCheck, 4);
   uint32_t length = static_cast<uint32_t>(data.size());
@@ -180,8 +187,11 @@ TKeyCheck TPlainSyncTable::CheckKeys() {
     std::memcpy(&v, data.data() + offset, 4);
     return v;
   };
-  TKeyCheck check{at(0), at(4), at(8), {}};
-  for (size_t k = 0; k < keys; ++k) check.entries.push_back(at(12 + 4 * k));
+  TKeyCheck check{at(0), {}};
+  for (size_t k = 0; k < keys; ++k) {
+    const size_t base = kHead + kPerKey * k;
+    check.keys.push_back({at(base), at(base + 4), at(base + 8), at(base + 12)});
+  }
   return check;
 }
 

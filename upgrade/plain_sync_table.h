@@ -47,13 +47,25 @@ struct TFileDescription {
   std::vector<TIndexSpec> keys;  // as IndexSpecs
 };
 
-// What a read test asks of the keys: the records the file holds, the records key 0 has no entry
-// for and the lowest position of those (0 when none), and the entries of each key.
+// What a read test asks of one key: its entries, the records without their own entry (the
+// record's key and position) and the lowest position of those, and the lowest position named by
+// an entry that is no record's own; positions 0 when none.
+struct TKeyEntries {
+  uint32_t entries = 0;
+  uint32_t missing = 0;
+  uint32_t firstMissing = 0;
+  uint32_t firstStray = 0;
+  // The entries that are no record's own.
+  int64_t Stray(uint32_t records) const {
+    return int64_t{entries} - (int64_t{records} - int64_t{missing});
+  }
+  bool operator==(const TKeyEntries&) const = default;
+};
+
+// The records the file holds and each key against them.
 struct TKeyCheck {
   uint32_t records = 0;
-  uint32_t missingFromFirstKey = 0;
-  uint32_t firstMissing = 0;
-  std::vector<uint32_t> entries;
+  std::vector<TKeyEntries> keys;
 };
 
 class TPlainSyncTable : public TvqTable {
@@ -77,16 +89,23 @@ class TPlainSyncTable : public TvqTable {
   // this way, so that a record that a damaged key lost still comes along.
   bool StepRecord(bool first, std::vector<uint8_t>& buffer, uint32_t& length,
                   uint32_t& position);
+  // With true, the next open reads no record along key 0: a copy reads its source by position,
+  // and a key whose first entry names another record would fail the open itself.
+  void SetOpenWithoutReading(bool value) { fOpenWithoutReading = value; }
   // The record count the file keeps, read now (the table's own count is the one of its open).
   int32_t StoredRecordCount();
-  // Each key of the file against its records, as the record manager counts them.
+  // Each key of the file against its records, as the record manager compares them.
   TKeyCheck CheckKeys();
   // Creates an empty file at path with the open file's own layout: its record length, page size,
   // format byte, flags and keys (a table without a template is rebuilt into it). Raises on a
   // refusal, an existing file at path among them.
   void CreateEmptyCopy(const String& path);
 
+ protected:
+  TGetResult GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck) override;
+
  private:
+  bool fOpenWithoutReading = false;
   std::vector<uint8_t> Stat(uint32_t& length);
   std::vector<uint8_t> StatOfOpenFile(uint32_t& length);
   uint32_t EnginePositionOrRaise();

@@ -56,9 +56,22 @@ void InsertVariableRecord(TvqTable& source, TvqTable& target, uint32_t copySize)
   }
 }
 
-// A record the copy cannot place in the target: the copy stops, naming the record, and the
-// caller keeps the old table as it was.
-[[noreturn]] void RaiseUnplacedRecord(TPlainSyncTable& source, uint32_t position) {
+constexpr char16_t kCannotBeCopied[] = u": the table cannot be copied, and it stays as it was.";
+
+// A record the copy cannot place in the target: the copy stops, naming both records, the index
+// and their value, and the caller keeps the old table as it was.
+[[noreturn]] void RaiseUnplacedRecord(TPlainSyncTable& source, TPlainSyncTable& target,
+                                      uint32_t position) {
+  const std::vector<TIndexSpec> keys = target.IndexSpecs();
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (!IsUniqueKey(keys[k])) continue;
+    const std::optional<TSharedKey> shared =
+        FirstSharedKey(source, keys[k], static_cast<uint32_t>(target.RecFixedSize()));
+    if (!shared) continue;
+    throw Exception(SharedKeyText(static_cast<int32_t>(k), source.Directory() + source.TableName(),
+                                  *shared) +
+                    kCannotBeCopied + kSharedKeyRemedy);
+  }
   throw Exception(Format(
       u"The record at position %d of table \"%s\" has the value of a unique key that another "
       u"record has (status %d): it cannot be copied, and the table stays as it was.",
@@ -84,8 +97,8 @@ void RecreateIndexes(TPlainSyncTable& source, TPlainSyncTable& target,
           FirstSharedKey(source, saved[k], static_cast<uint32_t>(target.RecFixedSize()));
       if (!shared) throw;
       const String table = source.Directory() + source.TableName();
-      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) +
-                      u": the table cannot be copied, and it stays as it was.");
+      throw Exception(SharedKeyText(static_cast<int32_t>(k), table, *shared) + kCannotBeCopied +
+                      kSharedKeyRemedy);
     }
   }
 }
@@ -105,7 +118,7 @@ void PostBatch(TPlainSyncTable& source, TPlainSyncTable& target, TTableInsertExt
       try {
         single.Post();
       } catch (const EvqDatabaseError& each) {
-        if (IsDuplicateKey(each)) RaiseUnplacedRecord(source, position);
+        if (IsDuplicateKey(each)) RaiseUnplacedRecord(source, target, position);
         throw;
       }
     }
@@ -145,7 +158,7 @@ int32_t CopyRecords(TPlainSyncTable& source, TPlainSyncTable& target, const TOnM
     try {
       InsertVariableRecord(source, target, copySize);
     } catch (const EvqDatabaseError& error) {
-      if (IsDuplicateKey(error)) RaiseUnplacedRecord(source, position);
+      if (IsDuplicateKey(error)) RaiseUnplacedRecord(source, target, position);
       throw;
     }
   }

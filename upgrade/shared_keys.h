@@ -19,6 +19,7 @@ bool IsUniqueKey(const TIndexSpec& spec);
 struct TSharedKey {
   uint32_t first = 0;   // the positions of the two records, the first in position order first
   uint32_t second = 0;
+  String value;  // the key's value they share, segment by segment
 };
 
 // The first two records of the open file (in the order of their positions) whose key under spec
@@ -29,7 +30,10 @@ std::optional<TSharedKey> FirstSharedKey(TPlainSyncTable& file, const TIndexSpec
                                          uint32_t recordLength);
 
 // "Index k of table "<table>" is unique, but the records at positions a and b have the same value
-// of its key"; the caller adds what becomes of the table.
+// of its key (value)"; the caller adds what becomes of the table, then SharedKeyRemedy.
 String SharedKeyText(int32_t index, const String& table, const TSharedKey& shared);
+// What mends two records that share a unique key, which no rebuild can place both of.
+inline constexpr char16_t kSharedKeyRemedy[] =
+    u" Change or remove one of the two records in the suite, then run again.";
 
 }  // namespace brennic

@@ -71,6 +71,7 @@ void RebuildInOwnLayout(TvqDatabase& database, const String& folder, const Strin
     {
       std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name);
       table->SetOpenMode(omREADONLY);
+      table->SetOpenWithoutReading(true);  // its layout only: the keys may be what is damaged
       table->Open();
       table->CreateEmptyCopy(stagingCopy);
     }
@@ -107,7 +108,10 @@ void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool chec
   }
   const String templateFolder = IncludeTrailingPathDelimiter(ResolvePath(
       database.EmptyDirectory() + u"Company" + PathDelim + u"Default"));
-  if (!FileExists(templateFolder + fileName)) return;
+  if (!FileExists(templateFolder + fileName)) {
+    throw ENoTemplate(u"The empty database has no template of " + fileName + u" (" +
+                      templateFolder + u"): the table cannot be rebuilt, and it stays as it was.");
+  }
   TStagedRebuild rebuild;
   rebuild.TemplateFolder = templateFolder;
   rebuild.TargetFolder = CompanyFolderOf(database);
@@ -129,7 +133,7 @@ String ReadTestTable(const String& fileName, TvqDatabase& database) {
     table->Open();
     for (table->First(); !table->Eof(); table->Next()) {
     }
-    String difference = IndexDifference(database, *table);
+    String difference = IndexDifference(database, *table).text;
     table->Close();
     return difference;
   } catch (const std::exception& error) {

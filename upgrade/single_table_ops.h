@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/exception.h"
 #include "platform/text.h"
 
 namespace brennic {
@@ -18,11 +19,17 @@ String CompanyFolderOf(const TvqDatabase& database);
 // with a closing delimiter; the company folder for a table without a class or a data location.
 String TableFolderOf(const String& fileName, TvqDatabase& database);
 
-// A table of the company folder is rebuilt from its template: nothing when "Company/Default/" of
-// the empty database has none, and with checkVersion nothing when the format bytes are equal. A
+// A table of the company folder is rebuilt from its template: ENoTemplate when "Company/Default/"
+// of the empty database has none, and with checkVersion nothing when the format bytes are equal. A
 // table its class keeps elsewhere, which the company folder lacks, has no template: it is rebuilt
 // into an empty file of its own layout (nothing with checkVersion). Either way every record comes over by its position and the
 // keys are built anew. Raises "[Sync] " + message; the table file is then as it was.
+// A company table that the empty database has no template of cannot be rebuilt: raised, with the
+// file as it was.
+class ENoTemplate : public Exception {
+ public:
+  using Exception::Exception;
+};
 void RebuildSingleTable(const String& fileName, TvqDatabase& database, bool checkVersion);
 // Reads every record through the registry's table class of the file (a plain table without one),
 // opened read-only where the class's data location says (the company folder for a plain table).

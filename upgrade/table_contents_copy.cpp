@@ -49,9 +49,11 @@ class TCleanupOnRelease {
 };
 
 std::unique_ptr<TPlainSyncTable> OpenExclusive(TvqDatabase& database, const String& folder,
-                                        const String& name, const String& tableDef) {
+                                        const String& name, const String& tableDef,
+                                        bool withoutReading = false) {
   std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name, tableDef);
   table->SetOpenMode(omEXCLUSIVE);
+  table->SetOpenWithoutReading(withoutReading);
   table->Open();
   return table;
 }
@@ -108,8 +110,10 @@ bool CopyTableContents(TvqDatabase& database, const String& sourceName, const St
     std::unique_ptr<TPlainSyncTable> source, target;
     TCleanupOnRelease releaseTarget(target, sourceName, handlers.OnMessage);
     TCleanupOnRelease releaseSource(source, sourceName, handlers.OnMessage);
+    // Read by position only, whatever its keys hold.
     source = OpenExclusive(database, sourceFolder, sourceName,
-                           PosMemoConversionMode ? String(u"POSMEMOS_WITHOUTFILLER") : String());
+                           PosMemoConversionMode ? String(u"POSMEMOS_WITHOUTFILLER") : String(),
+                           true);
     target = OpenExclusive(database, targetFolder, targetName, String());
     if (target->AllRecordCount() > 0 && target->RecFixedSize() < source->RecFixedSize()) {
       throw Exception(u"Cannot copy " + sourceFolder + sourceName + u" to " + targetFolder +

@@ -3,6 +3,7 @@
 // rebuilt in place (SyncTableIndexes); rebuilt through the staging folder (RebuildTable);
 // copied from its template (CopyMissingTable); or one of the two point-of-sale conversions.
 #include "upgrade/table_sync.h"
+#include "upgrade/table_key_guard.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,6 +44,7 @@ constexpr int32_t kOldPosLogIndexCount = 7;
 std::unique_ptr<TPlainSyncTable> OpenTable(TvqDatabase& database, const String& folder,
                                            const String& name) {
   std::unique_ptr<TPlainSyncTable> table = NewPlainSyncTable(database, folder, name);
+  table->SetOpenWithoutReading(true);  // its records are read by position, if at all
   table->Open();
   return table;
 }
@@ -105,7 +107,8 @@ void RefuseSharedKeys(TPlainSyncTable& target, const std::vector<TIndexSpec>& ke
         FirstSharedKey(target, key, static_cast<uint32_t>(target.RecFixedSize()));
     if (!shared) continue;
     throw Exception(SharedKeyText(r, target.Directory() + target.TableName(), *shared) +
-                    u": its index cannot be built, and the table stays as it was.");
+                    u": its index cannot be built, and the table stays as it was." +
+                    kSharedKeyRemedy);
   }
 }
 
@@ -149,6 +152,9 @@ TTableSync::~TTableSync() {
 
 int32_t TTableSync::SyncDatabaseTables() {
   int32_t count = 0;
+  // A copy reads its source by position and builds the copy's keys from the records; an index
+  // kept as it is meets the key check when a repair or step opens its table.
+  const TTableKeyCheckPause unchecked;
   // Each table's open and the validation of each file name look it up in the dictionary. The
   // dictionary stays open through the pass unless the pass is over the dictionary's own folder,
   // whose files a rebuild would replace beneath the open handle.

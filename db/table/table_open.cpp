@@ -19,6 +19,7 @@
 #include "db/published_field_list.h"
 #include "db/record_manager_calls.h"
 #include "db/table/table.h"
+#include "db/table/table_open_check.h"
 #include "db/table/table_open_observer.h"
 #include "platform/filesystem.h"
 #include "db/table/table_internal.h"
@@ -39,6 +40,11 @@ TTableOpenObserver& OpenObserver() {
   return observer;
 }
 
+TTableOpenCheck& OpenCheck() {
+  static TTableOpenCheck check;
+  return check;
+}
+
 int gComponentCounter = 0;  // process-wide, as the component names it makes
 
 bool IsDirectoryEnd(char16_t c) { return c == u'/' || c == u'\\' || c == u':'; }
@@ -48,6 +54,8 @@ bool IsDirectoryEnd(char16_t c) { return c == u'/' || c == u'\\' || c == u':'; }
 void SetTableOpenObserver(TTableOpenObserver observer) {
   OpenObserver() = std::move(observer);
 }
+
+void SetTableOpenCheck(TTableOpenCheck check) { OpenCheck() = std::move(check); }
 
 int8_t OpenModeKeyNumber(TvqOpenModes mode) {
   switch (mode) {
@@ -353,6 +361,13 @@ void TvqTable::OpenFile() {
   ReadFileStat(true);
   fGetRecordCount = StatRecordCount(fStatData);
   FileInformation(fFileInformation);
+  if (!OpenCheck()) return;
+  try {
+    OpenCheck()(*this);
+  } catch (...) {
+    CloseFile(true);
+    throw;
+  }
 }
 
 void TvqTable::WithFileAlone(const std::function<void()>& read) {

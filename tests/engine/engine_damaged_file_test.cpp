@@ -305,24 +305,39 @@ TEST_F(EngineDamagedFileTest, ACutOrOverwrittenFileNeverAnswersAWrongRecord) {
   }
 }
 
-// The read test's question of the keys, answered from the file alone: an entry a key lost, or
-// one of key 0 that names another position, shows in the counts.
-TEST_F(EngineDamagedFileTest, TheKeyCheckCountsWhatEachKeyLacks) {
+// The read test's question of the keys, answered from the file alone: an entry a key lost, one
+// that names another record or no record, one whose key is not its record's, and a record's
+// second entry all show, also where the entry counts still agree.
+TEST_F(EngineDamagedFileTest, TheKeyCheckFindsWhatEachKeyLacksAndHoldsTooMany) {
   const uint32_t n = kRecords;
   struct Case {
     const char* name;
     std::string sql;
-    std::vector<uint32_t> reply;  // records, missing from key 0, the lowest of those, entries
+    // records, then of key 0 and key 1: entries, records without their entry, the lowest of
+    // those, the lowest position an entry that is no record's own names
+    std::vector<uint32_t> reply;
   };
   const uint32_t damaged = pos[kDamaged];
+  const uint32_t other = pos[kDamaged + 1];
   const Case cases[] = {
-      {"intact", "SELECT 1", {n, 0, 0, n, n}},
+      {"intact", "SELECT 1", {n, n, 0, 0, 0, n, 0, 0, 0}},
       {"an entry lost from key 0", "DELETE FROM key_0 WHERE pos = " + P(kDamaged),
-       {n, 1, damaged, n - 1, n}},
+       {n, n - 1, 1, damaged, 0, n, 0, 0, 0}},
       {"an entry lost from key 1", "DELETE FROM key_1 WHERE pos = " + P(kDamaged),
-       {n, 0, 0, n, n - 1}},
+       {n, n, 0, 0, 0, n - 1, 1, damaged, 0}},
       {"an entry of key 0 naming a position without a record",
-       "UPDATE key_0 SET pos = 100000 WHERE pos = " + P(kDamaged), {n, 1, damaged, n, n}},
+       "UPDATE key_0 SET pos = 100000 WHERE pos = " + P(kDamaged),
+       {n, n, 1, damaged, 100000, n, 0, 0, 0}},
+      {"an entry of key 0 naming another record, the counts agreeing",
+       "UPDATE key_0 SET pos = " + std::to_string(other) + " WHERE pos = " + P(kDamaged),
+       {n, n, 1, damaged, other, n, 0, 0, 0}},
+      {"an entry of key 1 whose key is not its record's",
+       "UPDATE key_1 SET k = x'FFFFFFFF' WHERE pos = " + P(kDamaged),
+       {n, n, 0, 0, 0, n, 1, damaged, damaged}},
+      {"a record's second entry in key 1 beside a lost one, the counts agreeing",
+       "DELETE FROM key_1 WHERE pos = " + std::to_string(other) +
+           "; INSERT INTO key_1 VALUES (x'00000000', " + P(kDamaged) + ")",
+       {n, n, 0, 0, 0, n, 1, other, damaged}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

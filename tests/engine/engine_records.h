@@ -54,16 +54,17 @@ inline std::pair<uint32_t, int32_t> DuplicateOf(EngineClient& c) {
   return d;
 }
 
-// What Stat Extended 7 answers of the keys of the file open in c: the records, the records key 0
-// lacks, the lowest of those, then each key's entries; empty when the call fails.
+// What Stat Extended 7 answers of the keys of the file open in c: the records, then of each key
+// its entries, the records without their own entry, the lowest of those and the lowest position
+// an entry that is no record's own names; empty when the call fails.
 inline std::vector<uint32_t> KeyCheckOf(EngineClient& c, size_t keys) {
   const uint32_t sub = 7;
   c.data.assign(8192, 0);
   std::memcpy(c.data.data(), "ExSt", 4);
   std::memcpy(c.data.data() + 4, &sub, 4);
-  c.length = static_cast<uint32_t>(12 + 4 * keys);
+  c.length = static_cast<uint32_t>(4 + 16 * keys);
   if (c.Call(engine::kOpStatExtended) != 0) return {};
-  std::vector<uint32_t> reply(3 + keys);
+  std::vector<uint32_t> reply(1 + 4 * keys);
   std::memcpy(reply.data(), c.data.data(), 4 * reply.size());
   return reply;
 }

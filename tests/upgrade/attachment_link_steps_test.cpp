@@ -1,6 +1,7 @@
 // Attachment memos that become file links: the sales documents' memos (a backslash or a colon
 // ends the folder) and the AP invoices' memos (only a backslash), and the attachments of the UBL
 // document an AP invoice came from.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "db/table_ids.h"
 #include "foundation/zip_master.h"
 #include "platform/exception.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 #include "support/raised_message.h"
 #include "tables/ap/invoice_head_table.h"
@@ -20,10 +22,15 @@
 #include "tools/sample/sample_record.h"
 #include "tools/sample/sample_ubl.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/real_company_fixture.h"
+#include "upgrade/documents_left_unread.h"
+#include "upgrade/run_notices.h"
 #include "upgrade/step_fixture.h"
 
 namespace brennic::test {
 namespace {
+
+using ::testing::HasSubstr;
 
 // (owner table, owner record, folder, name)
 using Link = std::tuple<int32_t, int32_t, String, String>;
@@ -204,57 +211,111 @@ TEST_F(ApInvoiceAttachments, ADocumentWithoutReferencesAddsNothing) {
   EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
 }
 
-TEST_F(ApInvoiceAttachments, AnUnreadableUblDocumentStopsTheStepAndUndoesItsLinks) {
-  const int32_t ublHead = AddUblDocument(alfa, u"<cac:AdditionalDocumentReference>");
-  AddHead(*openHeads, u"C:\\Reikningar\\fyrst.pdf");
-  AddHead(*postedHeads, u"C:\\Reikningar\\ubl.pdf", 1, ublHead);
+// A stored document the reader refuses (not well-formed) stays as it is stored, named with its
+// head and the reader's reason; every other link of the step is made, the memo link of that head
+// too, and the next document still gives its attachments.
+TEST_F(ApInvoiceAttachments, AStoredDocumentTheReaderRefusesIsLeftAsStoredAndNamed) {
+  TakeDocumentsLeftUnread();
+  TakeRunNotices();
+  const int32_t unreadable = AddUblDocument(alfa, u"<cac:AdditionalDocumentReference>");
+  const int32_t readable = AddUblDocument(
+      alfa,
+      u"<cac:AdditionalDocumentReference><cbc:DocumentType>Fylgiskjal</cbc:DocumentType>"
+      u"<cac:Attachment><cac:ExternalReference><cbc:URI>https://skjol.is/R-2</cbc:URI>"
+      u"</cac:ExternalReference></cac:Attachment></cac:AdditionalDocumentReference>");
+  const int32_t first = AddHead(*openHeads, u"C:\\Reikningar\\fyrst.pdf");
+  const int32_t refused = AddHead(*postedHeads, u"C:\\Reikningar\\ubl.pdf", 1, unreadable);
+  const int32_t read = AddHead(*postedHeads, String(), 1, readable);
 
-  try {
-    alfa.Run(436);
-    ADD_FAILURE() << "the step read an unreadable document";
-  } catch (const Exception& error) {
-    EXPECT_EQ(error.Message().rfind(u"XML parse error", 0), 0u) << ToUtf8(error.Message());
-  }
-  EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
+  alfa.Run(436);
+
+  EXPECT_EQ(Links(alfa.database),
+            (std::vector<Link>{
+                {IDTABLEAPINVOICEHEAD, first, u"C:\\Reikningar\\", u"fyrst.pdf"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, refused, u"C:\\Reikningar\\", u"ubl.pdf"},
+                {IDTABLEAPPOSTEDINVOICEHEAD, read, u"", u"Fylgiskjal"},
+            }));
+  EXPECT_EQ(TakeDocumentsLeftUnread(), 1);
+  const std::vector<String> notes = TakeRunNotices();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].rfind(Format(u"The UBL document %d of AP invoice head %d (APPIHEAD.DAT) was "
+                                  u"left as it is stored, its attachments not linked: XML parse "
+                                  u"error",
+                                  {unreadable, refused}),
+                           0),
+            0u)
+      << ToUtf8(notes[0]);
 }
 
-// The sample's UBL 2.1 invoice with a DOCTYPE, kept in the ledger's lines and read by an open
-// head: the step stops at it, says which document of which head, and links nothing.
-TEST(ApInvoiceAttachmentStep, AUblDocumentWithADoctypeStopsTheStep) {
-  constexpr int32_t kUblHead = 7404;
-  constexpr int32_t kHead = 7206;
+constexpr int32_t kDoctypeUblHead = 7404;
+constexpr int32_t kDoctypeApHead = 7206;
+
+// ALFA at 435 with the sample's UBL 2.1 invoice with a DOCTYPE, kept in the ledger's lines and
+// read by an open head.
+sample::CompanyPlan AlfaWithADoctypeInvoice() {
   sample::CompanyPlan plan = AlfaAt(435);
   sample::RecordImages lines;
   int32_t sequence = 0;
   for (const std::string& piece : sample::UblLinePieces(sample::SampleUblInvoice(true))) {
     std::vector<uint8_t> row = sample::SampleRecord(sample::SampleTable(u"GEUBLLN"))
-                                   .Integer(u"HeadId", kUblHead)
+                                   .Integer(u"HeadId", kDoctypeUblHead)
                                    .Integer(u"SequenceNumber", ++sequence)
                                    .Bytes();
     row.insert(row.end(), piece.begin(), piece.end());
     lines.push_back(std::move(row));
   }
-  ASSERT_GT(lines.size(), 2u);
+  EXPECT_GT(lines.size(), 2u);
   plan.rows = {
       {u"GEUBLHE",
        {sample::SampleRecord(sample::SampleTable(u"GEUBLHE"))
-            .Integer(u"RecordId", kUblHead)
+            .Integer(u"RecordId", kDoctypeUblHead)
             .Bytes()}},
       {u"GEUBLLN", lines},
       {u"APIHEAD",
        {sample::SampleRecord(sample::SampleTable(u"APIHEAD"))
-            .Integer(u"RecordId", kHead)
+            .Integer(u"RecordId", kDoctypeApHead)
             .Integer(u"InvoiceOrigin", 1)
-            .Integer(u"OriginRecordId", kUblHead)
+            .Integer(u"OriginRecordId", kDoctypeUblHead)
             .Bytes()}},
   };
+  return plan;
+}
+
+// The reader refuses that invoice: the step leaves it as stored and names it with the reason.
+TEST(ApInvoiceAttachmentStep, AUblDocumentWithADoctypeIsLeftAsStored) {
+  TakeDocumentsLeftUnread();
+  TakeRunNotices();
+  const sample::CompanyPlan plan = AlfaWithADoctypeInvoice();
   StepInstallation alfa(plan, With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN", u"CURHEADS",
                                     u"APVEND", u"GELINKS"}));
 
-  const String message = RaisedMessage([&] { alfa.Run(436); });
-  EXPECT_EQ(message.rfind(u"XML refused: a DOCTYPE at offset ", 0), 0u) << ToUtf8(message);
-  EXPECT_TRUE(message.ends_with(u" (UBL document 7404, AP invoice head 7206)")) << ToUtf8(message);
+  alfa.Run(436);
   EXPECT_EQ(Links(alfa.database), std::vector<Link>{});
+  EXPECT_EQ(TakeDocumentsLeftUnread(), 1);
+  const std::vector<String> notes = TakeRunNotices();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_TRUE(notes[0].starts_with(u"The UBL document 7404 of AP invoice head 7206 (APIHEAD.DAT) "
+                                   u"was left as it is stored, its attachments not linked: XML "
+                                   u"refused: a DOCTYPE at offset "))
+      << ToUtf8(notes[0]);
+}
+
+// Through the program: the company is not stranded at 435, its result line says how many
+// documents were left, and the note names the one.
+class ApInvoiceAttachmentRun : public RealCompanies {};
+
+TEST_F(ApInvoiceAttachmentRun, TheCompanyReachesTheLastVersionAndItsLineCountsTheDocumentsLeft) {
+  Install(FullPlan({AlfaWithADoctypeInvoice()}));
+  const int32_t code = Run({});
+  const std::string out = ToUtf8(console.out);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_THAT(out, HasSubstr(" Update:ALFA OK. "));
+  EXPECT_THAT(out, HasSubstr(" 1 stored e-documents the reader refuses were left as they are (see "
+                             "the notes below)."));
+  EXPECT_THAT(out, HasSubstr(" Note:The UBL document 7404 of AP invoice head 7206 (APIHEAD.DAT) "
+                             "was left as it is stored, its attachments not linked: XML refused: "
+                             "a DOCTYPE at offset "));
+  EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 505);
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ const Damage kDamages[] = {
      "UPDATE meta SET record_count = record_count + 1, "
      "next_position = (SELECT max(pos) + 1 FROM records)",
      Outcome::kRecordNamed},
+    {"an entry of index 0 moved to another record, the entry counts agreeing",
+     "UPDATE key_0 SET pos = (SELECT max(pos) FROM records) "
+     "WHERE pos = (SELECT min(pos) FROM records)",
+     Outcome::kEveryRecordKept},
 };
 
 class DamagedTable : public RealCompanies {
@@ -88,6 +92,7 @@ class DamagedTable : public RealCompanies {
     file = installation->CompanyTableFile(u"ALFA", u"ARVCARD");
     test::Damage(ToUtf8(file), damage.sql);
     records = StoredRecords(file);
+    firstPosition = std::to_string(StoredValue(ToUtf8(file), "SELECT min(pos) FROM records"));
     lastPosition = std::to_string(StoredValue(ToUtf8(file), "SELECT max(pos) FROM records"));
     bytes = ReadBytes(file);
     oldLength = TableFileReader(file).Stat().recordLength;
@@ -99,8 +104,8 @@ class DamagedTable : public RealCompanies {
 
   // What the failed rebuild of the damaged file says.
   std::string Refusal() const {
-    return "The record at position " + lastPosition + " of table \"" + ToUtf8(file) +
-           "\" has the value of a unique key";
+    return "Index 0 of table \"" + ToUtf8(file) + "\" is unique, but the records at positions " +
+           firstPosition + " and " + lastPosition + " have the same value of its key (";
   }
 
   // Every record came over with its bytes, in a file of the template's record length.
@@ -115,7 +120,8 @@ class DamagedTable : public RealCompanies {
   std::vector<std::string> records;
   std::string bytes;
   uint16_t oldLength = 0, newLength = 0;
-  std::string lastPosition;  // the damaged file's last record's
+  std::string firstPosition, lastPosition;  // the damaged file's first and last records'
+
 };
 
 TEST_F(DamagedTable, TheSingleTableRebuildKeepsEveryRecordOrLeavesTheTable) {
@@ -182,6 +188,22 @@ TEST_F(DamagedTable, ACopyThatLostARecordIsRefusedAndTheCompanyKeepsItsVersion) 
   EXPECT_EQ(ControlNumbers(*installation, u"ALFA").at(u"GE-DATAVERSIONCONTROL"), 494);
 }
 
+// A rebuild that cannot be done, for want of the table's template, is never "OK.": the file's line
+// says why, the run fails, and the table stays as it was.
+TEST_F(DamagedTable, ARebuildWithoutATemplateSaysSoAndFails) {
+  const Damage intact{"intact", "SELECT 1", Outcome::kEveryRecordKept};
+  InstallDamaged(intact, false);
+  ASSERT_TRUE(DeleteFileAt(installation->TemplateFolder() + u"ARVCARD.DAT"));
+  const int32_t code = Run({u"-O:ALFA/ARVCARD.DAT"});
+  const std::string out = ToUtf8(console.out);
+  EXPECT_EQ(code, -1) << out;
+  EXPECT_THAT(out, HasSubstr(" Update:ARVCARD.DAT The empty database has no template of "
+                             "ARVCARD.DAT ("));
+  EXPECT_THAT(out, HasSubstr("): the table cannot be rebuilt, and it stays as it was."));
+  EXPECT_THAT(out, Not(HasSubstr("ARVCARD.DAT OK.")));
+  EXPECT_EQ(ReadBytes(file), bytes) << "the table was changed";
+}
+
 // Both damages read without an error along the keys; the read test compares each index with
 // the records. An intact file passes. (The table class reads the template's record length.)
 TEST_F(DamagedTable, TheReadTestNamesTheIndexThatDoesNotHoldEveryRecord) {
@@ -209,7 +231,8 @@ TEST_F(DamagedTable, TheReadTestNamesTheIndexThatDoesNotHoldEveryRecord) {
       EXPECT_THAT(out, HasSubstr(" Readtest:ARVCARD.DAT Read test failed: index " +
                                  std::to_string(c.index) + " of ARVCARD.DAT has " +
                                  std::to_string(n - c.missing) + " entries for the file's " +
-                                 std::to_string(n) + " records."));
+                                 std::to_string(n) + " records; it lacks the entry of " +
+                                 std::to_string(c.missing) + " of them (the first at position "));
     }
     EXPECT_EQ(ReadBytes(file), bytes) << "the read test changed the file";
     Release();

@@ -211,7 +211,8 @@ TEST(DataUpdate, ASwallowingStepNeverSwallowsAFailedDevice) {
 }
 
 // The stored version never reaches the disk before the step's writes: inside the step's
-// transaction, or after the step's writes were made durable.
+// transaction, or after the step's writes were made durable. A step that works on files without a
+// transaction has its tables' keys checked before it runs, since nothing of it could be undone.
 TEST(DataUpdate, TheVersionIsStoredWithTheStepOrAfterItsWritesAreDurable) {
   struct Case {
     const char* name;
@@ -224,7 +225,9 @@ TEST(DataUpdate, TheVersionIsStoredWithTheStepOrAfterItsWritesAreDurable) {
       {"a step with its own", StepTable({505}, {505}),
        {u"durable", u"start", u"step 505", u"store 505", u"commit"}},
       {"a step that works on files", StepTable({505}, {}, {}, {505}),
-       {u"durable", u"step 505", u"durable", u"start", u"store 505", u"commit"}},
+       {u"durable", u"check tables", u"step 505", u"durable", u"start", u"store 505", u"commit"}},
+      {"a step that works on files in a transaction of its own", StepTable({505}, {505}, {}, {505}),
+       {u"durable", u"start", u"step 505", u"store 505", u"commit"}},
       {"a swallowed failure is rolled back, then stored", StepTable({505}, {}, {505}),
        {u"durable", u"start", u"step 505", u"rollback", u"durable", u"start", u"store 505",
         u"commit"}},

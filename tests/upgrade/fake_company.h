@@ -60,7 +60,10 @@ class FakeCompany : public TUpgradeCompany {
   bool ConversionLeftoversExist() override;
   void SyncDatabaseTables(const String& fileMask, const TUpgradeHandlers& handlers) override;
   void RequireCompanyTables(const std::vector<String>& fileNames) override;
-  void CheckTablesBeforeWrites(const std::vector<String>&) override {}
+  void BeginTableChecks() override {}
+  void CheckTablesBeforeWrites(const std::vector<String>&) override { Note(u"check tables"); }
+  void EndTableChecks() override {}
+  void RaiseFoundTableDamage() override {}
   uint8_t TableFileVersion(const String& fileName) override;
   bool SetTableOwner(const String& fileName) override;
   bool ClearTableOwner(const String& fileName) override;

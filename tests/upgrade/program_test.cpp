@@ -437,8 +437,11 @@ TEST(Program, SyncFilterTakesKnownCompanyTablesInTheFileList) {
   ProgramFixture f;
   f.AddCompany(u"ABC");
   f.Dictionary().AddTable(10360, u"REBCMAT.DAT", u"");
-  AddTemplates(f, {u"ARCUST2.DAT", u"REBCMAT.DAT"});
-  EXPECT_EQ(f.Run({u"-X:arcust2,rebcmat"}), 0);
+  AddTemplates(f, {u"ARCUST.DAT", u"REBCMAT.DAT"});
+  // The -X check asks the filter's own rule: REBCMAT, which the filter never takes, stops the run.
+  EXPECT_EQ(f.Run({u"-X:arcust2,rebcmat"}), -1);
+  EXPECT_TRUE(Has(f.console.out, u"Error:-X names \"REBCMAT\"")) << ToUtf8(f.console.out);
+  EXPECT_TRUE(f.services.opened.empty());
   struct Case {
     String file;
     bool valid;
@@ -460,6 +463,8 @@ TEST(Program, AFileListNameThatIsNoTemplateTableStopsTheRun) {
     const char16_t* unknown;  // null: the run goes on
   };
   for (const Case& c : {Case{u"-X:ARCUST,NOPE", u"NOPE"}, Case{u"-X:arcust", nullptr},
+                        // A template table that the dictionary does not know is never synced.
+                        Case{u"-X:GLTRANS", u"GLTRANS"}, Case{u"-X:REBCMAT", u"REBCMAT"},
                         Case{u"-X:SUB/ARCUST", u"SUB/ARCUST"}, Case{u"-X:A..B,ARC*", u"A..B"},
                         Case{u"-X:ARCUST,ARC*", u"ARC*"}, Case{u"-X:?", u"?"},
                         Case{u"-X:ARCUST,", u""}, Case{u"-X:..", u".."},
@@ -467,7 +472,9 @@ TEST(Program, AFileListNameThatIsNoTemplateTableStopsTheRun) {
                         Case{u"-X:ARCUST2", nullptr}}) {
     ProgramFixture f;
     f.AddCompany(u"ABC");
-    AddTemplates(f, {u"ARCUST.DAT"});
+    f.Dictionary();
+    AddTemplates(f, {u"ARCUST.DAT", u"GLTRANS.DAT", u"REBCMAT.DAT"});
+    f.Dictionary().AddTable(10360, u"REBCMAT.DAT", u"");
     const int32_t code = f.Run({c.list});
     if (c.unknown == nullptr) {
       EXPECT_EQ(code, 0) << ToUtf8(f.console.out);

@@ -85,8 +85,9 @@ TEST_F(SharedUniqueKey, TheSynchronisationsConversionNamesTheIndexAndBothRecords
   EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
 }
 
-// A full run reads the keys of the tables its pending steps walk before it writes anything: FORN,
-// whose steps walk the customers, stops naming the index and both records.
+// A full run reads the keys of every table a step opens before the step writes anything: FORN,
+// whose steps walk the customers, stops naming the index, both records and their value, and a
+// remedy that works: a rebuild cannot place both records.
 TEST(SharedUniqueKeyOfTheProgram, AFullRunStopsTheCompanyNamingTheIndexAndBothRecords) {
   const TestInstallation installation(SampleOfCompanies({u"FORN"}));
   const String file = installation.CompanyTableFile(u"FORN", u"ARCUST");
@@ -95,15 +96,17 @@ TEST(SharedUniqueKeyOfTheProgram, AFullRunStopsTheCompanyNamingTheIndexAndBothRe
   const std::string bytes = ReadBytes(file);
   std::string output;
   EXPECT_EQ(RunProgram({u"-U:" + installation.IniFile()}, output), 255) << output;
-  EXPECT_THAT(output, HasSubstr(" Update:FORN Error:Read test failed: index 1 of ARCUST.DAT has"));
+  EXPECT_THAT(output, HasSubstr("Read test failed: index 1 of ARCUST.DAT has"));
   const std::string first = std::to_string(StoredValue(path, "SELECT min(pos) FROM records"));
   const std::string last = std::to_string(StoredValue(path, "SELECT max(pos) FROM records"));
   EXPECT_THAT(output, HasSubstr("Index 1 of table \"" + path + "\" is unique, but the records at "
                                 "positions " + first + " and " + last +
-                                " have the same value of its key."));
-  EXPECT_THAT(output, HasSubstr("-O:FORN/ARCUST.DAT"));
+                                " have the same value of its key (\""));
+  EXPECT_THAT(output, HasSubstr("change or remove one of the two records in the suite, then run "
+                                "the upgrade again."));
+  EXPECT_THAT(output, Not(HasSubstr("-O:")));
   EXPECT_TRUE(ReadBytes(file) == bytes) << "the table was changed";
-  EXPECT_EQ(ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 246);
+  EXPECT_LT(ControlNumbers(installation, u"FORN").at(u"GE-DATAVERSIONCONTROL"), 258);
 }
 
 }  // namespace

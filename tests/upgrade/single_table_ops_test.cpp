@@ -29,7 +29,11 @@ class SingleTable : public SyncTest {
 
 TEST_F(SingleTable, RebuildFromTheTemplateAndCheckVersion) {
   MakeTable(Folder(), u"SAMPLE.DAT", ResizedSampleLayout(kSampleRecordSize), SampleRecords(9));
-  RebuildSingleTable(u"SAMPLE.DAT", db, false);  // no template: nothing
+  const std::string before = ReadBytes(Folder() + u"SAMPLE.DAT");
+  for (const bool checkVersion : {false, true}) {
+    EXPECT_THROW(RebuildSingleTable(u"SAMPLE.DAT", db, checkVersion), ENoTemplate);
+    EXPECT_TRUE(ReadBytes(Folder() + u"SAMPLE.DAT") == before) << "without a template";
+  }
   EXPECT_EQ(Read(Folder() + u"SAMPLE.DAT").stat.recordLength, kSampleRecordSize);
 
   MakeTable(Empty(), u"SAMPLE.DAT", ResizedSampleLayout(44));

@@ -9,7 +9,10 @@
 #include "db/table/table.h"
 #include "db/table_ids.h"
 #include "documents/edoc/bdocs_service.h"
+#include "documents/edoc/safe_xml.h"
 #include "platform/exception.h"
+#include "platform/filesystem.h"
+#include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
@@ -18,6 +21,7 @@
 #include "tables/ge/ge_memo_table.h"
 #include "tables/ge/ubl_message_tables.h"
 #include "upgrade/company_upgrade_services.h"
+#include "upgrade/documents_left_unread.h"
 #include "upgrade/steps/built_steps.h"
 #include "upgrade/steps/step_fields.h"
 #include "upgrade/steps/step_progress.h"
@@ -141,6 +145,15 @@ void LinkApInvoiceAttachments(TvqDefaultDatabase& database, const TStepContext& 
     try {
       LinkUblAttachments(tables.Documents, tables.FileLinks, document, ublHeadId, heads.TableID(),
                          headId);
+    } catch (const EXmlDocumentError& error) {
+      // The reader refuses more than it did when the suite stored the document, and no one can
+      // mend XML held in memo lines: the document stays as stored, its attachments unlinked, and
+      // the other heads still get theirs. The reader reads the whole text before any link is
+      // saved, so nothing of this document was written.
+      NoteDocumentLeftUnread(Format(
+          u"The UBL document %d of AP invoice head %d (%s) was left as it is stored, its "
+          u"attachments not linked: %s",
+          {ublHeadId, headId, ExtractFileName(heads.FileName()), error.Message()}));
     } catch (Exception& error) {
       // Which document of which head: the step stops at the first it cannot take in.
       error.SetMessage(error.Message() + u" (UBL document " + IntToStr(ublHeadId) +

@@ -52,10 +52,11 @@ struct TStepEntry {
   // one (unless it has its own) and must be safe to run again after a crash at any moment.
   bool FileWork = false;
   // Table files the step opens and cannot do without, the company's own and the shared ones.
-  // Their keys are read before the company's first repair, and a key that lost a record stops
-  // the company. The synchronisation makes a missing company table from its template; one
-  // missing from the templates as well stops the company before its first step, rather than at
-  // this step with the earlier versions stored.
+  // The synchronisation makes a missing company table from its template; one missing from the
+  // templates as well stops the company before its first step, rather than at this step with the
+  // earlier versions stored. Every table any step opens has its keys checked at the open; a step
+  // that works on files without a transaction has these checked before it runs, since nothing of
+  // it could be taken back.
   std::span<const char16_t* const> Tables = {};
 };
 

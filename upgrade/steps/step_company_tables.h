@@ -1,12 +1,13 @@
 // The table files each migration step opens and cannot do without (TStepEntry::Tables), as the
 // steps open them over a company with rows for every step: the company's own and the shared ones
 // of SYSTEM and COMMON (the registry's class of each says where it lives; a test runs every step
-// and holds what each opens against its list). Before the company's first repair, the keys of
-// every listed table of a pending step are read as the read test reads them. The synchronisation
-// makes a missing company table from its template; one missing from the templates as well stops
-// the company before its first step. A step whose failure is swallowed or reported (476, 477, 496,
-// 500, 502) lists none: without its table it fails alone and the company goes on. Every name is a
-// table of the table registry (a test walks them).
+// and holds what each opens against its list). The synchronisation makes a missing company table
+// from its template; one missing from the templates as well stops the company before its first
+// step. A step that works on files without a transaction has the keys of its listed tables
+// checked before it runs; every other step's tables are checked as it opens them, listed or not.
+// A step whose failure is swallowed or reported (476, 477, 496, 500, 502) lists none: without its
+// table it fails alone and the company goes on. Every name is a table of the table registry (a
+// test walks them).
 #pragma once
 
 namespace brennic::step_tables {

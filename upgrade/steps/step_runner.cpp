@@ -56,6 +56,8 @@ bool RunProcedure(const TStepEntry& entry, TStepContext& context) {
   } catch (const EStepCannotRun&) {
     throw;
   } catch (const Exception& error) {
+    // A damaged table the step met is no failure of the step's: no row swallows it.
+    context.Company.RaiseFoundTableDamage();
     if (!SwallowedFailure(entry, context, error)) throw;
     return false;
   }
