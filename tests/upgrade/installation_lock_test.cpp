@@ -64,7 +64,9 @@ TEST(InstallationLock, TwoRunsStartedTogetherGiveTheRowsOfOneCleanRun) {
   const PinnedUpgrades upgrades;
   std::mt19937 random(4711);
   for (int trial = 0; trial < trials; ++trial) {
-    const int delay = trial == 0 ? 0 : static_cast<int>(random() % 3000);
+    // Within the first half second: an optimised run of the sample takes about 0.7 s, and a second
+    // run started after the first has ended finds nothing to do, which tests no lock.
+    const int delay = trial == 0 ? 0 : static_cast<int>(random() % 500);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", second run " + std::to_string(delay) +
                  " ms later");
     const TestInstallation installation = CopyOfSharedSampleInstallation();
