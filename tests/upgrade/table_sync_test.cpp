@@ -15,6 +15,7 @@
 #include "upgrade/brennic_program.h"
 #include "upgrade/staging_copies.h"
 #include "upgrade/sync_fixture.h"
+#include "upgrade/table_contents_copy.h"
 #include "upgrade/table_sync.h"
 
 namespace brennic::test {
