@@ -245,5 +245,32 @@ TEST_F(OutOfInodes, EveryCompanyLeftUndoneSaysTheDiskIsFullAndTheNextRunEqualsAC
   }
 }
 
+// The built program as a user starts it, its output off the mount: the run ends with -1 and the
+// full disk, and once there is room the next run ends with 0 and the rows of a clean run.
+TEST_F(OutOfInodes, TheProgramSaysTheDiskIsFullAndTheNextRunFinishes) {
+  const TestInstallation copy = CopyOfSample();
+  LeaveInodes(9);
+  if (HasFatalFailure()) return;
+  const TempDir outside;
+  const auto run = [&](std::string& output) {
+    const String out = outside.File(u"run.out");
+    const pid_t child =
+        StartCommand({ToUtf8(ProgramFile()), ToUtf8(u"-U:" + copy.IniFile())}, ToUtf8(out));
+    int status = 0;
+    const bool ended = EndsWithin(child, kRunSeconds, status);
+    output = ReadBytes(out);
+    EXPECT_TRUE(ended) << "the run did not end:\n" << output;
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string output;
+  EXPECT_EQ(run(output), 255) << output;
+  ExpectOnlyFullDiskFailures(output, copy);
+  MakeRoom();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(run(output), 0) << output;
+  EXPECT_EQ(output.find("Error:"), std::string::npos) << output;
+  EXPECT_EQ(RowCounts(copy), RowCounts(SharedUpgradedSample().after));
+}
+
 }  // namespace
 }  // namespace brennic::test
