@@ -5,6 +5,7 @@
 // an xRead).
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -137,17 +138,29 @@ std::atomic<int> gTemporaryFileOpens{0};
 // size: below 128 KiB they come from the allocator's pools, a larger one is mapped anew each time.
 constexpr int kStatementJournalInMemory = 120 << 10;
 
+// The errno of the calling thread's last open(2) of SQLite's that could have made a file. SQLite
+// tries a refused read-write open again read-only, so errno after its xOpen tells why that second
+// open failed (a file not there), not why the file could not be made.
+thread_local int tCreateError = 0;
+sqlite3_syscall_ptr realOpen = nullptr;
+
+int OpenNotingCreateError(const char* path, int flags, int mode) {
+  const int fd = reinterpret_cast<int (*)(const char*, int, int)>(realOpen)(path, flags, mode);
+  if (fd < 0 && (flags & O_CREAT)) tCreateError = errno;
+  return fd;
+}
+
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   if (flags & SQLITE_OPEN_MAIN_DB) gDatabaseOpens.fetch_add(1, std::memory_order_relaxed);
   if (!name) gTemporaryFileOpens.fetch_add(1, std::memory_order_relaxed);
   auto* ff = reinterpret_cast<FaultFile*>(f);
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
+  tCreateError = 0;
   int rc = base->xOpen(base, name, ff->real, flags, outFlags);
   // A file system out of inodes (or of the user's quota) refuses a new file or journal as a full
   // disk does, not as a file that cannot be found or opened.
-  const int openError = errno;
   if ((rc & 0xFF) == SQLITE_CANTOPEN && (flags & SQLITE_OPEN_CREATE) &&
-      (openError == ENOSPC || openError == EDQUOT)) {
+      (tCreateError == ENOSPC || tCreateError == EDQUOT)) {
     rc = SQLITE_FULL;
   }
   const sqlite3_io_methods* real = ff->real->pMethods;
@@ -175,6 +188,9 @@ void InstallFaultVfs() {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kStatementJournalInMemory);
     base = sqlite3_vfs_find(nullptr);
+    realOpen = base->xGetSystemCall(base, "open");
+    base->xSetSystemCall(base, "open",
+                         reinterpret_cast<sqlite3_syscall_ptr>(&OpenNotingCreateError));
     faultVfs = *base;
     faultVfs.iVersion = base->iVersion;
     faultVfs.zName = "brennic-faults";

@@ -101,8 +101,14 @@ LockFile::LockFile(const std::string& native) {
   const size_t slash = native.rfind('/');
   const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
   // The engine's folder is made by the first lock of its folder, not tried again by every one.
-  fd_ = OpenInEngineFolder(EngineFolderOf(native, false), name + ".lck");
-  if (fd_ < 0 && errno == ENOENT) fd_ = OpenInEngineFolder(EngineFolderOf(native, true), name + ".lck");
+  const std::string folder = EngineFolderOf(native, false);
+  fd_ = OpenInEngineFolder(folder, name + ".lck");
+  if (fd_ < 0 && errno == ENOENT) {
+    // A folder that cannot be made for want of room is a full disk, not a missing folder.
+    const int made = ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
+    fd_ = OpenInEngineFolder(folder, name + ".lck");
+    if (fd_ < 0 && errno == ENOENT && made != 0) errno = made;
+  }
   if (fd_ < 0) openError_ = errno;
 }
 

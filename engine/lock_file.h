@@ -9,6 +9,8 @@
 // Byte 2^32 + p: the write lock of the process first in line for record p, held while it waits.
 #pragma once
 
+#include <cerrno>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,9 +35,11 @@ class LockFile {
   LockFile& operator=(const LockFile&) = delete;
 
   bool usable() const { return fd_ >= 0; }
-  // Why it is not: the errno of its open, kErrorNotARegularFile (platform/text_file.h) for a lock
-  // file that is a FIFO, a device or a socket.
+  // Why it is not: the errno of its open (or of the engine folder's mkdir), kErrorNotARegularFile
+  // (platform/text_file.h) for a lock file that is a FIFO, a device or a socket.
   int openError() const { return openError_; }
+  // It could not be made for want of room (of blocks, inodes or the user's quota).
+  bool noRoom() const { return openError_ == ENOSPC || openError_ == EDQUOT; }
   // Below a folder kept free of lock files.
   bool keptFree() const { return keptFree_; }
   // In a forked child: lets go of the descriptor inherited from the parent without touching its

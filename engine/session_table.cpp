@@ -135,6 +135,11 @@ Handle& Engine::OpenHandle(uint32_t session, const std::string& native, int8_t m
   // an exclusive open also reads only.
   FileUse& shared = files_[id];
   if (!shared.lockFile) shared.lockFile = std::make_unique<LockFile>(native);
+  // A lock file refused for want of room: every write would meet the full disk too.
+  if (!shared.lockFile->usable() && shared.lockFile->noRoom() && mode != kOpenReadOnly) {
+    if (shared.handles == 0 && shared.connections.empty()) EraseUse(id);
+    Fail(kStatusDiskFull);
+  }
   const bool lockless =
       !shared.lockFile->usable() && (!exclusive || shared.lockFile->keptFree());
   if (shared.handles == 0 && !lockless &&

@@ -105,8 +105,9 @@ void CopyFileReplacing(const String& sourceFile, const String& targetFile) {
   errno = 0;
   if (!CopyFileAt(sourceFile, targetFile, false)) {
     const int error = errno != 0 ? errno : EIO;
-    throw Exception(SystemMessageText(
-        4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(IntToStr(error))}));
+    const String number = IntToStr(error) + u" (" + SystemErrorText(error) + u")";
+    throw Exception(
+        SystemMessageText(4107, {ShortText(sourceFile), ShortText(targetFile), ToAnsi(number)}));
   }
   // Windows clears the read-only attribute here; the owner's write bit is its counterpart.
   const std::string native = NativePath(targetFile);

@@ -1,6 +1,7 @@
 #include "foundation/work_with_files.h"
 
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "foundation/file_helpers.h"
@@ -43,7 +44,12 @@ void StorePath(String& field, const String& value, int32_t messageId) {
   }
 }
 
-String LastError() { return IntToStr(errno); }
+// The number and the system's words for it: a number alone does not tell a full disk from a
+// missing folder.
+String LastError() {
+  const int error = errno;
+  return IntToStr(error) + u" (" + FromUtf8(std::strerror(error)) + u")";
+}
 
 void RaiseCopyFailed(const String& source, const String& target, int32_t messageId) {
   const String error = LastError();

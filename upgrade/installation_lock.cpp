@@ -11,11 +11,11 @@ TInstallationLock::TInstallationLock(const String& dataDirectory) {
   const String name = IncludeTrailingPathDelimiter(dataDirectory) + u"upgrader";
   fLock = std::make_unique<engine::LockFile>(ToUtf8(name));
   if (!fLock->usable()) {
-    if (fLock->openError() == kErrorNotARegularFile) {
+    if (fLock->openError() == kErrorNotARegularFile || fLock->noRoom()) {
       throw Exception(
           FileErrorMessage(u"Cannot lock the installation for the upgrade with",
                            IncludeTrailingPathDelimiter(dataDirectory) + u".brennic/upgrader.lck",
-                           kErrorNotARegularFile));
+                           fLock->openError()));
     }
     throw Exception(u"Cannot lock the installation for the upgrade: no lock file can be made in " +
                     dataDirectory + u".");

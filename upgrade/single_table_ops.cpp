@@ -1,6 +1,7 @@
 #include "upgrade/single_table_ops.h"
 
 #include <exception>
+#include <cerrno>
 #include <memory>
 
 #include "db/database.h"
@@ -11,6 +12,7 @@
 #include "foundation/file_helpers.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "platform/text_file.h"
 #include "upgrade/index_check.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/table_contents_copy.h"
@@ -61,7 +63,9 @@ bool OwnerChangeApplies(const String& fileName, TvqDatabase& database, bool setO
 // A shared table has no template: the staging copy is an empty file of its own layout.
 void RebuildInOwnLayout(TvqDatabase& database, const String& folder, const String& fileName) {
   const String staging = StagingFolderOf(folder);
-  if (!ForceDirectories(staging)) throw Exception(u"[Sync] Cannot create folder: " + staging);
+  if (!ForceDirectories(staging)) {
+    throw Exception(FileErrorMessage(u"[Sync] Cannot create folder", staging, errno));
+  }
   const String tableFile = ResolvePath(folder + fileName);
   const String name = ExtractFileName(tableFile);
   const String stagingCopy = ResolvePath(staging + name);

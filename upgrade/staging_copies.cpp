@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "platform/text_file.h"
 #include "platform/string_functions.h"
 #include "upgrade/transfer_file_helpers.h"
 
@@ -42,11 +45,15 @@ void RemoveOwnLeftoverCopy(const String& stagingFolder, const String& name) {
 void MarkStagedCopy(const String& stagingFolder, const String& name) {
   const String folder = MarkerFolder(stagingFolder);
   const String marker = MarkerOf(stagingFolder, name);
-  if (!ForceDirectories(folder)) throw Exception(u"[Sync] Cannot create folder: " + folder);
+  if (!ForceDirectories(folder)) {
+    throw Exception(FileErrorMessage(u"[Sync] Cannot create folder", folder, errno));
+  }
   const int fd = ::open(NativePath(marker).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   const bool ok = fd >= 0 && ::fsync(fd) == 0;
+  const int error = errno;
   if (fd >= 0) ::close(fd);
-  if (!ok || !SyncFolder(folder)) throw Exception(u"[Sync] Cannot write: " + marker);
+  if (!ok) throw Exception(FileErrorMessage(u"[Sync] Cannot write", marker, error));
+  if (!SyncFolder(folder)) throw Exception(u"[Sync] Cannot write: " + marker);
 }
 
 void UnmarkStagedCopy(const String& stagingFolder, const String& name) noexcept {

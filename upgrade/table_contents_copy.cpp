@@ -1,6 +1,7 @@
 #include "upgrade/table_contents_copy.h"
 
 #include <filesystem>
+#include <cerrno>
 #include <memory>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "foundation/work_with_files.h"
 #include "platform/exception.h"
 #include "platform/filesystem.h"
+#include "platform/text_file.h"
 #include "upgrade/plain_sync_table.h"
 #include "upgrade/record_transfer.h"
 #include "upgrade/staging_copies.h"
@@ -141,7 +143,7 @@ bool RebuildThroughStaging(TvqDatabase& database, const TStagedRebuild& rebuild)
   Step("copy template");
   if (rebuild.ReplaceLeftoverCopy) {
     if (!ForceDirectories(staging)) {
-      throw Exception(u"[Sync] Cannot create folder: " + staging);
+      throw Exception(FileErrorMessage(u"[Sync] Cannot create folder", staging, errno));
     }
     RemoveLeftoverCopy(stagingCopy);
     CopyFileReplacing(templateFolder + name, stagingCopy);
