@@ -31,6 +31,8 @@ class GLJournalLineTypeChecks : public GLJournalLineValidationTest {
     Add(IDTABLEAPLEDGERCODES, {{u"VendorLedgerCode", S(u"V")}});
     AddThroughClass(IDTABLEAPVENDORS,
                     {{u"Number", S(u"V1")}, {u"LedgerCode", S(u"V")}, {u"SSNumber", S(kVendorId)}});
+    AddThroughClass(IDTABLEAPVENDORS,
+                    {{u"Number", S(u"V2")}, {u"LedgerCode", S(u"V9")}, {u"SSNumber", S(kVendorId)}});
     AddBank(u"0101");
     database->CurrentGeCompanyObject();
     TvqTable& companies = tables::GeCompTable(*database);
@@ -112,6 +114,24 @@ TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
        2,
        {{u"SubAccount", S(u"V1")}, {u"OCRBank", S(u"102")}},
        {u"Banki 102 í OCR er ekki til"},
+       {}},
+      {"a vendor with an unknown ledger code",
+       2,
+       {{u"SubAccount", S(u"V2")}},
+       {u"Bókunarflokkur (V9) lánardrottins V2 er ekki til"},
+       {}},
+      {"slip type 0 needs the vendor's id",
+       2,
+       {{u"SubAccount", S(u"V1")},
+        {u"TypeOfPaymentSlip", I(0)},
+        {u"OCRPaymentReference", S(kCompanyId)},
+        {u"OCRBankAccount", S(u"1")}},
+       {u"Í tilvísun/kennitala í OCR skal vera kennitala lánardrottins V1"},
+       {}},
+      {"slip type 1 needs its due date",
+       2,
+       {{u"SubAccount", S(u"V1")}, {u"OCRDate", Variant::UInt32(0)}},
+       {u"Gjalddaga í OCR má ekki vanta"},
        {}},
       {"the slip is checked without any vendor",
        2,

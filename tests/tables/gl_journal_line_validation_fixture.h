@@ -44,7 +44,8 @@ class GLJournalLineValidationTest : public PlannedCompanyTest {
              u"ORLOTTIC", u"ORLTTRAN", u"ORLTDRAW", u"PJJOB",    u"PJLCODES", u"PJPHASES",
              u"PJTASKS",  u"FAASSETS", u"FALCODES", u"GEPERIOD", u"GLTRANS",  u"GEREFR",
              u"GEEMPL",   u"INITEMS",  u"GECOMP",   u"APIHEAD",  u"APPIHEAD", u"BANKS",
-             u"DOSUPPRT", u"DOGITYPE", u"DOEVTYPE", u"DOAPPEAL", u"ARPMODE",  u"GLBNKACC"}) {
+             u"DOSUPPRT", u"DOGITYPE", u"DOEVTYPE", u"DOAPPEAL", u"ARPMODE",  u"GLBNKACC",
+             u"DOAPPFUN", u"DOGADS",   u"NATION",   u"INBARCOD"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     AddRate(u"EUR", PackDateRec(2024, 1, 1), {.sell = 150, .buy = 140, .cust = 145});
