@@ -83,7 +83,8 @@ TEST(FileHelpers, CopyReplacesAndLeavesAWritableTarget) {
     FAIL() << "no error";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"Mistókst að afrita skrána\n" + dir.File(u"none") +
-                               u"\nyfir í skrána\n" + dir.File(u"dst2") + u"\n\nVilla númer: 2");
+                               u"\nyfir í skrána\n" + dir.File(u"dst2") +
+                               u"\n\nVilla númer: 2 (No such file or directory)");
   }
   EXPECT_TRUE(CopyFileUnchecked(dir.File(u"none"), dir.File(u"dst3"), false));
   EXPECT_TRUE(CopyFileUnchecked(dir.File(u"src"), dir.File(u"dst"), true));
