@@ -65,7 +65,8 @@ class APInvoiceHeadsTest : public PlannedCompanyTest {
              u"GLJTEXT",  u"GLDIMACC", u"GEFILELI", u"ARCUST",   u"ARLCODES", u"ARTRANS",
              u"DOFUNDS",  u"PJJOB",    u"PJLCODES", u"FAASSETS", u"FALCODES", u"GLTRANS",
              u"GLABAL",   u"GEREFR",   u"GEEMPL",   u"INITEMS",  u"GEREQUES", u"ARPTERM",
-             u"GEUBLHE",  u"GEUBLLN",  u"POJHEAD",  u"BANKS",    u"SCHSHEAD"}) {
+             u"GEUBLHE",  u"GEUBLLN",  u"POJHEAD",  u"BANKS",    u"SCHSHEAD", u"PJPHASES",
+             u"PJTASKS"}) {
     AddCurrency(u"ISK", 0);
     AddCurrency(u"EUR", 2);
     Add(IDTABLEARPAYMENTTERMS,

@@ -180,5 +180,48 @@ TEST_F(APInvoiceLineValidation, AJobLineIsRefusedForTheStatusOfItsJob) {
   }
 }
 
+// The phase and task of a job line: a job that asks for them refuses a line without, an unknown
+// one is refused; neither is looked at where the company does not use them.
+TEST_F(APInvoiceLineValidation, AJobLineIsRefusedForThePhaseAndTaskItsJobAsksFor) {
+  Add(IDTABLEPJJOB, {{u"Number", S(u"J1")}, {u"JobStatus", I(1)}});
+  Add(IDTABLEPJJOB, {{u"Number", S(u"J2")},
+                     {u"JobStatus", I(1)},
+                     {u"PhaseRequired", Variant::Boolean(true)},
+                     {u"TaskRequired", Variant::Boolean(true)}});
+  Add(IDTABLEPJPHASES, {{u"PhaseId", S(u"P1")}});
+  Add(IDTABLEPJTASKS, {{u"TaskId", S(u"T1")}});
+  Add(IDTABLEINITEMS, {{u"ItemCode", S(u"VINNA")}, {u"ItemClass", I(5)}});
+  // PERSISTENT: the control numbers that show phases and tasks.
+  constexpr int32_t kPhasesShown = 19, kTasksShown = 20;
+  const String phaseRequired = u"Nauðsynlegt að skrá verkþátt á verkdagbókarlínu";
+  const String taskRequired = u"Nauðsynlegt að skrá verklið á verkdagbókarlínu";
+  const struct {
+    const char* name;
+    const char16_t* job;
+    const char16_t* phase;
+    const char16_t* task;
+    bool shown;
+    std::vector<String> messages;
+  } cases[] = {
+      {"both given", u"J2", u"P1", u"T1", true, {}},
+      {"neither given, the job asks for both", u"J2", u"", u"", true, {phaseRequired, taskRequired}},
+      {"neither given, the company does not use them", u"J2", u"", u"", false, {}},
+      {"neither given, the job does not ask", u"J1", u"", u"", true, {}},
+      {"both unknown", u"J1", u"P9", u"T9", true, {u"Verkþáttur ekki til", u"Verkliður ekki til"}},
+      {"both unknown, the company does not use them", u"J1", u"P9", u"T9", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    database->SetGeCtrlNumber(kPhasesShown, c.shown ? 1 : 0);
+    database->SetGeCtrlNumber(kTasksShown, c.shown ? 1 : 0);
+    const ValidationOutcome outcome = ValidateLine(
+        {{u"InvoiceLineType", I(3)}, {u"SubAccount", S(c.job)}, {u"PjPhaseId", S(c.phase)},
+         {u"PjTaskId", S(c.task)}, {u"PjEmployer", Variant::Str(Right12(u"E1"))},
+         {u"PjItemCode", S(u"VINNA")}, {u"PjAmount", D(50)}},
+        false);
+    EXPECT_EQ(outcome.messages, c.messages);
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

@@ -56,9 +56,8 @@ TEST_F(GLJournalLineProjectMemberChecks, AJobLineIsRefusedForEachJobPhaseTaskEmp
                                  {u"JobStatus", I(1)},
                                  {u"PhaseRequired", B(true)},
                                  {u"TaskRequired", B(true)}});
-  // The line keeps its phase and task as numbers.
-  AddThroughClass(IDTABLEPJPHASES, {{u"PhaseId", S(u"7")}});
-  AddThroughClass(IDTABLEPJTASKS, {{u"TaskId", S(u"8")}});
+  AddThroughClass(IDTABLEPJPHASES, {{u"PhaseId", S(u"P7")}});
+  AddThroughClass(IDTABLEPJTASKS, {{u"TaskId", S(u"T8")}});
   AddThroughClass(IDTABLEGEEMPLOYEES, {{u"Number", S(u"E1")}});
   Add(IDTABLEINITEMS, {{u"ItemCode", S(u"I1")}, {u"ItemClass", I(1)}});
   Add(IDTABLEINITEMS,
@@ -67,8 +66,8 @@ TEST_F(GLJournalLineProjectMemberChecks, AJobLineIsRefusedForEachJobPhaseTaskEmp
   const Values valid = {{u"SubAccount", S(u"J1")},
                         {u"PjEmployer", S(u"E1")},
                         {u"PjItemCode", S(u"I1")},
-                        {u"PjPhaseId", I(7)},
-                        {u"PjTaskId", I(8)},
+                        {u"PjPhaseId", S(u"P7")},
+                        {u"PjTaskId", S(u"T8")},
                         {u"PjAmount", D(5)}};
   const SwitchValues on = {{kPhasesSwitch, true},
                            {kTasksSwitch, true},
@@ -95,13 +94,29 @@ TEST_F(GLJournalLineProjectMemberChecks, AJobLineIsRefusedForEachJobPhaseTaskEmp
                 {}},
                {"a finished job without the switch", {{u"SubAccount", S(u"J4")}}, {}, {}, {}},
                {"the job asks for a phase and a task: both are given", {{u"SubAccount", S(u"J5")}}, on, {}, {}},
-               {"an unknown phase and task",
-                {{u"PjPhaseId", I(9)}, {u"PjTaskId", I(9)}},
+               {"the job asks for a phase and a task: neither is given",
+                {{u"SubAccount", S(u"J5")}, {u"PjPhaseId", S(u"")}, {u"PjTaskId", S(u"")}},
                 on,
-                {u"Verkþátturinn 9 er ekki til", u"Verkliður 9 er ekki til"},
+                {u"Nauðsynlegt að skrá verkþátt á verkdagbókarlínu",
+                 u"Nauðsynlegt að skrá verklið á verkdagbókarlínu"},
+                {}},
+               {"the job asks for a phase and a task the company does not show",
+                {{u"SubAccount", S(u"J5")}, {u"PjPhaseId", S(u"")}, {u"PjTaskId", S(u"")}},
+                {},
+                {},
+                {}},
+               {"a job that asks for neither, without phase and task",
+                {{u"PjPhaseId", S(u"")}, {u"PjTaskId", S(u"")}},
+                on,
+                {},
+                {}},
+               {"an unknown phase and task",
+                {{u"PjPhaseId", S(u"P9")}, {u"PjTaskId", S(u"T9")}},
+                on,
+                {u"Verkþátturinn P9 er ekki til", u"Verkliður T9 er ekki til"},
                 {}},
                {"an unknown phase and task the company does not show",
-                {{u"PjPhaseId", I(9)}, {u"PjTaskId", I(9)}},
+                {{u"PjPhaseId", S(u"P9")}, {u"PjTaskId", S(u"T9")}},
                 {},
                 {},
                 {}},

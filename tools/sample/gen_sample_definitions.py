@@ -65,6 +65,9 @@ STATED = {
     ("PRCOLENT", "EncryptedPassword"): (1018, 256),
     # A membership company's labour-union number is a 32-bit integer, 0 for none.
     ("MEMBCOMP", "LaborUnionNumber"): (1000, 4),
+    # A line's or an account's job phase and task are the phase and task tables' text keys: the
+    # line copies them into the job line's text fields and empties them, where its amount is zeroed.
+    ("*", "PjPhaseId"): (1018, 11), ("*", "PjTaskId"): (1018, 11),
 }
 # GECOMP's record is 781 bytes: its last text field takes up the difference.
 FIXED_LENGTH = {"GECOMP": 781}
