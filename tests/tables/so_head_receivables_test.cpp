@@ -7,15 +7,21 @@
 #include "db/field/field.h"
 #include "db/table/table.h"
 #include "db/table_ids.h"
+#include "foundation/packed_dates.h"
+#include "platform/string_functions.h"
 #include "platform/text.h"
 #include "records/definitions/generated/ar_records.h"
+#include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
 #include "support/raised_message.h"
 #include "tables/ar/ar_trans_table.h"
+#include "tables/ar/bank_claim_tables.h"
 #include "tables/ar/interest_giro_tables.h"
 #include "tables/control_settings.h"
+#include "tables/ge/edi_log_out_table.h"
 #include "tables/planned_tables_fixture.h"
+#include "tables/so/generated/least_tables.h"
 #include "tables/so/so_head_tables.h"
 
 namespace brennic::test {
@@ -27,7 +33,8 @@ class SoHeadReceivables : public PlannedTablesTest {
       : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GENUMBER", u"ARCUST", u"GESPERSN",
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"USERCOMP", u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH",
-                           u"ARLCODES", u"ARTRANS", u"SORUPAY", u"SOPRUPAY", u"SORUPMOD", u"ARGHEAD", u"ARGLINE", u"ARPTERM", u"ARPMODE"}) {
+                           u"ARLCODES", u"ARTRANS", u"SORUPAY", u"SOPRUPAY", u"SORUPMOD", u"ARGHEAD", u"ARGLINE", u"ARPTERM", u"ARPMODE",
+                           u"GEEDIOUT", u"ARBSLINE", u"SOCLAIM"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
     for (const char16_t* number : {u"C1", u"P1"}) {
@@ -154,6 +161,78 @@ TEST_F(SoHeadReceivables, AMissingLedgerCodeNamesItWithoutLeadingBlanks) {
         [&] { heads->AssignTo(*trans->Obj(), ptStatus::_ptsMainTransaction, 0, 0, String(), String(), 0); });
     EXPECT_NE(text.find(c.expected), String::npos) << ToUtf8(text);
     trans->Cancel();
+    heads->Cancel();
+  }
+}
+
+TEST_F(SoHeadReceivables, TheEdiLogRowNamesTheInvoiceAndASentOneItsDocument) {
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  customers->Edit();
+  customers->vqFieldByName(u"EANNumber")->SetAsString(u"5690000000001");
+  customers->Post();
+  const struct {
+    int32_t serial;
+    int32_t typeOfEdi, documentId;
+    const char16_t* ean;
+  } cases[] = {{0, 0, 0, u""}, {12, 1, 12, u"5690000000001"}};
+  auto edi = Open<TTableGeEDILogOut>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.serial);
+    Invoice(0, 1000, 0);
+    heads->Obj()->EDIOutSerialNumber()->SetAsInteger(c.serial);
+    heads->RecordModifier()->SetAsString(u"ANNA");
+    edi->Insert();
+    heads->ForceCustomerObj = true;  // the customer row was read before its edit above
+    heads->AssignTo(*edi->Obj());
+    const GeEDILogOutObject& row = *edi->Obj();
+    EXPECT_EQ(row.TypeOfEDI()->GetAsInteger(), c.typeOfEdi);
+    EXPECT_EQ(row.DocumentId()->GetAsInteger(), c.documentId);
+    EXPECT_EQ(row.EANNumber()->GetAsString(), c.ean);
+    EXPECT_EQ(row.TypeOfRecord()->GetAsInteger(), 0);
+    EXPECT_EQ(Trim(row.RecordNumber()->GetAsString()), u"7");
+    EXPECT_EQ(row.RecordModifier()->GetAsString(), u"ANNA");
+    edi->Cancel();
+    heads->Cancel();
+  }
+}
+
+// The invoice's own transaction is 41, the payer's 55.
+TEST_F(SoHeadReceivables, TheBankClaimLineTakesTheClaimRowOrWhatIsLeftOfTheOwnPart) {
+  const auto kClaimDay = static_cast<int32_t>(PackDateRec(2024, 3, 15));
+  const struct {
+    const char* name;
+    bool claimRow;
+    double payerShare;
+    int32_t transaction;
+    const char16_t* description;
+    double amount;
+  } cases[] = {
+      {"a claim row of 300", true, 0, 41, u"Krafa 7 nr. 7", 300},
+      {"no payer share", false, 0, 41, u"Sölureikningur 7", 1000},
+      {"all of it the payer's", false, 1000, 55, u"Sölureikningur 7", 1000},
+      {"an own part open", false, 600, 41, u"Sölureikningur 7", 400},
+  };
+  auto claims = Open<TTableSOClaim>();
+  auto lines = Open<TTableARBankServiceLine>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Invoice(0, 1000, c.payerShare);
+    heads->Obj()->ARTransactionId()->SetAsInteger(41);
+    heads->Obj()->InvoiceDate()->SetAsInteger(kClaimDay);
+    claims->Insert();
+    claims->Obj()->Description()->SetAsString(u"Krafa <r> nr. <R>");
+    claims->Obj()->Amount()->SetAsFloat(300);
+    lines->Insert();
+    heads->AssignTo(*lines->Obj(), 55, c.claimRow ? claims->Obj() : nullptr);
+    const ARBankServiceLineObject& line = *lines->Obj();
+    EXPECT_EQ(line.Customer()->GetAsString(), heads->CustomerObj()->Number()->GetAsString());
+    EXPECT_EQ(line.TransDate()->GetAsInteger(), kClaimDay);
+    EXPECT_EQ(line.ARTransactionRecordId()->GetAsInteger(), c.transaction);
+    EXPECT_EQ(line.Description()->GetAsString(), c.description);
+    EXPECT_DOUBLE_EQ(line.Amount()->GetAsFloat(), c.amount);
+    lines->Cancel();
+    claims->Cancel();
     heads->Cancel();
   }
 }
