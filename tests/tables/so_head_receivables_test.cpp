@@ -6,6 +6,7 @@
 
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "companydb/generated/ge_tables.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "platform/string_functions.h"
@@ -34,7 +35,8 @@ class SoHeadReceivables : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD", u"SOLINE", u"USERS", u"GEEMPL",
                            u"USERCOMP", u"CURHEADS", u"GECURHE", u"CURLINES", u"INCPWH",
                            u"ARLCODES", u"ARTRANS", u"SORUPAY", u"SOPRUPAY", u"SORUPMOD", u"ARGHEAD", u"ARGLINE", u"ARPTERM", u"ARPMODE",
-                           u"GEEDIOUT", u"ARBSLINE", u"SOCLAIM"}) {
+                           u"GEEDIOUT", u"ARBSLINE", u"SOCLAIM", u"ARBSHEAD", u"ARBSID",
+                           u"GLBNKACC", u"GECOMP"}) {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
     for (const char16_t* number : {u"C1", u"P1"}) {
@@ -235,6 +237,120 @@ TEST_F(SoHeadReceivables, TheBankClaimLineTakesTheClaimRowOrWhatIsLeftOfTheOwnPa
     claims->Cancel();
     heads->Cancel();
   }
+}
+
+// The company's claim settings: the owner's id (a text), the bank and the charges.
+constexpr int32_t kClaimOwner = 16643, kClaimBank = 16641;
+constexpr int32_t kFinanceCharge = 16642, kSecondCharge = 20597, kSecondChargeDays = 20598;
+
+// Owner 7 names its bank; owner 8 has a bank account, whose bank is 0515.
+TEST_F(SoHeadReceivables, TheBankClaimHeadTakesItsOwnerBankPartyAndAmount) {
+  database->SetGeCtrlString(kClaimOwner, u"9");
+  database->SetGeCtrlString(kClaimBank, u"0111");
+  database->SetGeCtrlNumber(kFinanceCharge, 250);
+  database->SetGeCtrlNumber(kSecondCharge, 100);
+  database->SetGeCtrlNumber(kSecondChargeDays, 14);
+  database->ClearStoreValue();
+  TvqTable& companies = tables::GeCompTable(*database);
+  companies.First();
+  companies.Edit();
+  companies.vqFieldByName(u"SSNumber")->SetAsString(u"5501012340");
+  companies.Post();
+  AddPlainRow(IDTABLEARBANKSERVICEID, {{u"ID", Variant::Integer(7)}, {u"BankNumber", Variant::Str(u"0133")}});
+  AddPlainRow(IDTABLEARBANKSERVICEID,
+              {{u"ID", Variant::Integer(8)}, {u"BankAccount", Variant::Str(u"0515-26-1234")}});
+  AddPlainRow(IDTABLEGLBANKACCOUNTS, {{u"BankAccount", Variant::Str(u"0515-26-1234")},
+                                      {u"BankCode", Variant::Str(u"0515")}});
+  const auto customerFields = [this](const char16_t* number, ClassRowValues values) {
+    auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+    for (customers->First(); !customers->Eof(); customers->Next()) {
+      if (Trim(customers->vqFieldByName(u"Number")->GetAsString()) != number) continue;
+      customers->Edit();
+      for (const auto& [name, value] : values) customers->vqFieldByName(name)->SetAsVariant(value);
+      customers->Post();
+    }
+  };
+  customerFields(u"P1", {{u"Name", Variant::Str(u"Greiðandi hf.")}});
+  const auto day = [](int d) { return static_cast<int32_t>(PackDateRec(2024, 3, d)); };
+  const struct {
+    const char* name;
+    const char16_t *bankServiceId, *payer;
+    int32_t condition, dueDateSetting;
+    double payerShare;
+    bool claimRow;
+    const char16_t *owner, *bank, *party;
+    int32_t claimDate;
+    double amount;
+    int32_t dateDue;
+  } cases[] = {
+      {"the company's owner and bank", u"", u"", 0, 0, 0, false, u"9", u"0111", u"C1", day(15),
+       1000, 0},
+      {"the customer's id, its bank by its account", u"8", u"", 1, 0, 0, false, u"8", u"0515",
+       u"C1", day(15), 1000, 0},
+      {"a known owner's own bank", u"7", u"", 0, 0, 0, false, u"7", u"0133", u"C1", day(15), 1000,
+       0},
+      {"a claim row, with its due date", u"", u"", 0, 1, 0, true, u"9", u"0111", u"C1", day(20),
+       300, day(25)},
+      {"the invoice's due date", u"", u"", 0, 1, 0, false, u"9", u"0111", u"C1", day(15), 1000,
+       day(30)},
+      {"the payer's name and number", u"", u"P1", 0, 0, 1000, false, u"9", u"0111", u"P1",
+       day(15), 1000, 0},
+  };
+  auto claims = Open<TTableSOClaim>();
+  auto claimHeads = Open<TTableARBankServiceHead>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    customerFields(u"C1", {{u"BSSID", Variant::Str(c.bankServiceId)},
+                           {u"BSSCondition", Variant::Integer(c.condition)},
+                           {u"PayerNumber", Variant::Str(c.payer)}});
+    database->SetGeCtrlNumber(kClaimOwner, c.dueDateSetting);
+    database->ClearStoreValue();
+    Invoice(0, 1000, c.payerShare);
+    SOHeadObject& head = *heads->Obj();
+    head.CName()->SetAsString(u"Jón");
+    head.InvoiceDate()->SetAsInteger(day(15));
+    head.InvoiceDueDate()->SetAsInteger(day(30));
+    claims->Insert();
+    claims->Obj()->ClaimDate()->SetAsInteger(day(20));
+    claims->Obj()->DateDue()->SetAsInteger(day(25));
+    claims->Obj()->Amount()->SetAsFloat(300);
+    claimHeads->Insert();
+    heads->ForceCustomerObj = true;  // the customer row was read before its edit above
+    heads->AssignTo(*claimHeads->Obj(), c.claimRow ? claims->Obj() : nullptr);
+    const ARBankServiceHeadObject& claim = *claimHeads->Obj();
+    EXPECT_EQ(claim.ClaimOwnerNewId()->GetAsString(), c.owner);
+    EXPECT_EQ(claim.ClaimOwnerSSNumer()->GetAsString(), u"5501012340");
+    EXPECT_EQ(claim.BankNumber()->GetAsString(), c.bank);
+    EXPECT_EQ(Trim(claim.Customer()->GetAsString()), c.party);
+    EXPECT_EQ(claim.CName()->GetAsString(), *c.payer == 0 ? u"Jón" : u"Greiðandi hf.");
+    EXPECT_EQ(claim.ClaimDate()->GetAsInteger(), c.claimDate);
+    EXPECT_DOUBLE_EQ(claim.Amount()->GetAsFloat(), c.amount);
+    EXPECT_EQ(claim.DateDue()->GetAsInteger(), c.dateDue);
+    EXPECT_DOUBLE_EQ(claim.FinanceCharge()->GetAsFloat(), 2.5);
+    EXPECT_DOUBLE_EQ(claim.SecondFinanceCharge()->GetAsFloat(), 1);
+    EXPECT_EQ(claim.SecondFinanceChargeDayCount()->GetAsInteger(), 14);
+    EXPECT_EQ(claim.CreatedIn()->GetAsInteger(), 1);
+    claimHeads->Cancel();
+    claims->Cancel();
+    heads->Cancel();
+  }
+}
+
+TEST_F(SoHeadReceivables, ABankClaimOfAPayerThatCannotBeReadNamesThePayerAndTheCustomer) {
+  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+  customers->First();
+  customers->Edit();
+  customers->vqFieldByName(u"PayerNumber")->SetAsString(u"P9");
+  customers->Post();
+  Invoice(0, 1000, 1000);
+  auto claimHeads = Open<TTableARBankServiceHead>();
+  claimHeads->Insert();
+  heads->ForceCustomerObj = true;
+  const String text = RaisedMessage([&] { heads->AssignTo(*claimHeads->Obj(), nullptr); });
+  EXPECT_NE(text.find(u"Mistókst að sækja greiðanda \"P9\" skuldunauts \"C1\""), String::npos)
+      << ToUtf8(text);
+  claimHeads->Cancel();
+  heads->Cancel();
 }
 
 }  // namespace
