@@ -353,5 +353,46 @@ TEST_F(SoHeadReceivables, ABankClaimOfAPayerThatCannotBeReadNamesThePayerAndTheC
   heads->Cancel();
 }
 
+// A payment of the invoice by its payer: the payer's ledger code, the amount paid against the
+// invoice and a text by what is left of it.
+TEST_F(SoHeadReceivables, APaymentTransactionNamesThePayerTheAmountPaidAndWhatIsLeft) {
+  const struct {
+    const char* name;
+    int32_t type;
+    double total, paid;
+    const char16_t *text, *reference;
+    const char16_t *shownText, *shownReference;
+  } cases[] = {
+      {"a part paid", 0, 1000, 400, u"", u"", u"Greitt inn á reikn. 7", u""},
+      {"paid in full", 0, 1000, 1000, u"", u"", u"Greiddur reikningur 7", u""},
+      {"a credit note paid back", 1, -1000, -1000, u"", u"", u"Endurgreiddur reikningur 7", u""},
+      {"a part taken off a settlement", 3, 1000, 400, u"", u"", u"Frádregið af reikn. 7", u""},
+      {"a text and reference given", 0, 1000, 400, u"Greitt", u"R1", u"Greitt", u"R1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Invoice(c.type, c.total, 0);
+    trans->Insert();
+    heads->AssignTo(*trans->Obj(), u"P1", c.paid, c.text, 5, c.reference);
+    const ARTransObject& row = *trans->Obj();
+    EXPECT_EQ(Trim(row.Customer()->GetAsString()), u"P1");
+    EXPECT_EQ(row.SequenceNumber()->GetAsInteger(), 5);
+    EXPECT_DOUBLE_EQ(row.CurAmount()->GetAsFloat(), -c.paid);
+    EXPECT_DOUBLE_EQ(row.InputAmount()->GetAsFloat(), -c.paid);
+    EXPECT_EQ(row.Dim1()->GetAsString(), u"D1");
+    EXPECT_EQ(row.Text()->GetAsString(), c.shownText);
+    EXPECT_EQ(row.Reference()->GetAsString(), c.shownReference);
+    trans->Cancel();
+    heads->Cancel();
+  }
+  Invoice(0, 1000, 0);
+  trans->Insert();
+  EXPECT_NE(RaisedMessage([&] { heads->AssignTo(*trans->Obj(), u"P9", 400, u"", 5, u""); })
+                .find(u"Finn ekki bókunarflokk fyrir greiðanda skuldunautar P9"),
+            String::npos);
+  trans->Cancel();
+  heads->Cancel();
+}
+
 }  // namespace
 }  // namespace brennic::test
