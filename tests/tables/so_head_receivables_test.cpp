@@ -69,6 +69,17 @@ class SoHeadReceivables : public PlannedTablesTest {
     head.TotalSelfShare()->SetAsFloat(total - payerShare);
   }
 
+  // Stores the values on the customer's row.
+  void CustomerFields(const char16_t* number, ClassRowValues values) {
+    auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
+    for (customers->First(); !customers->Eof(); customers->Next()) {
+      if (Trim(customers->vqFieldByName(u"Number")->GetAsString()) != number) continue;
+      customers->Edit();
+      for (const auto& [name, value] : values) customers->vqFieldByName(name)->SetAsVariant(value);
+      customers->Post();
+    }
+  }
+
   std::unique_ptr<TTableSoHead> heads;
   std::unique_ptr<TTableARTrans> trans;
 };
@@ -168,11 +179,7 @@ TEST_F(SoHeadReceivables, AMissingLedgerCodeNamesItWithoutLeadingBlanks) {
 }
 
 TEST_F(SoHeadReceivables, TheEdiLogRowNamesTheInvoiceAndASentOneItsDocument) {
-  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
-  customers->First();
-  customers->Edit();
-  customers->vqFieldByName(u"EANNumber")->SetAsString(u"5690000000001");
-  customers->Post();
+  CustomerFields(u"C1", {{u"EANNumber", Variant::Str(u"5690000000001")}});
   const struct {
     int32_t serial;
     int32_t typeOfEdi, documentId;
@@ -261,16 +268,7 @@ TEST_F(SoHeadReceivables, TheBankClaimHeadTakesItsOwnerBankPartyAndAmount) {
               {{u"ID", Variant::Integer(8)}, {u"BankAccount", Variant::Str(u"0515-26-1234")}});
   AddPlainRow(IDTABLEGLBANKACCOUNTS, {{u"BankAccount", Variant::Str(u"0515-26-1234")},
                                       {u"BankCode", Variant::Str(u"0515")}});
-  const auto customerFields = [this](const char16_t* number, ClassRowValues values) {
-    auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
-    for (customers->First(); !customers->Eof(); customers->Next()) {
-      if (Trim(customers->vqFieldByName(u"Number")->GetAsString()) != number) continue;
-      customers->Edit();
-      for (const auto& [name, value] : values) customers->vqFieldByName(name)->SetAsVariant(value);
-      customers->Post();
-    }
-  };
-  customerFields(u"P1", {{u"Name", Variant::Str(u"Greiðandi hf.")}});
+  CustomerFields(u"P1", {{u"Name", Variant::Str(u"Greiðandi hf.")}});
   const auto day = [](int d) { return static_cast<int32_t>(PackDateRec(2024, 3, d)); };
   const struct {
     const char* name;
@@ -300,7 +298,7 @@ TEST_F(SoHeadReceivables, TheBankClaimHeadTakesItsOwnerBankPartyAndAmount) {
   auto claimHeads = Open<TTableARBankServiceHead>();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    customerFields(u"C1", {{u"BSSID", Variant::Str(c.bankServiceId)},
+    CustomerFields(u"C1", {{u"BSSID", Variant::Str(c.bankServiceId)},
                            {u"BSSCondition", Variant::Integer(c.condition)},
                            {u"PayerNumber", Variant::Str(c.payer)}});
     database->SetGeCtrlNumber(kClaimOwner, c.dueDateSetting);
@@ -337,11 +335,7 @@ TEST_F(SoHeadReceivables, TheBankClaimHeadTakesItsOwnerBankPartyAndAmount) {
 }
 
 TEST_F(SoHeadReceivables, ABankClaimOfAPayerThatCannotBeReadNamesThePayerAndTheCustomer) {
-  auto customers = database->Factory(IDTABLEARCUSTOMERS, u"COMPANY");
-  customers->First();
-  customers->Edit();
-  customers->vqFieldByName(u"PayerNumber")->SetAsString(u"P9");
-  customers->Post();
+  CustomerFields(u"C1", {{u"PayerNumber", Variant::Str(u"P9")}});
   Invoice(0, 1000, 1000);
   auto claimHeads = Open<TTableARBankServiceHead>();
   claimHeads->Insert();
