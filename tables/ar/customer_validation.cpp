@@ -14,6 +14,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "records/definitions/generated/ar_records.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/ar/customer_iban.h"
 #include "tables/ar/customer_table.h"
 #include "tables/validation_messages.h"
@@ -66,17 +67,8 @@ bool Unknown(const RuleInput& in, TvqField& field) {
   return Given(field) && !(in.company.*exists)(Text(field), false);
 }
 
-// Read through its text: a layout that keeps the condition as text leaves a new row's empty,
-// which is the general terms (0).
 bool IsInCollectionTerms(const RuleInput& in, int32_t condition) {
-  return StrToIntDef(Trim(Text(*in.row.BSSCondition())), 0) == condition;
-}
-
-// The id is a number in the customer's layout, where 0 is no id: read as text, "0" is as empty
-// as the blank text of a layout that keeps it as text.
-bool NoBankServiceId(const TvqField& id) {
-  const String text = TrimChar(Text(id), u' ');
-  return text.empty() || text == u"0";
+  return ar::CollectionTerms(*in.row.BSSCondition()) == condition;
 }
 
 bool SameCustomer(const String& a, const String& b) { return CompareTextIcelandic(a, b) == 0; }
@@ -214,7 +206,7 @@ constexpr const CustomerRule kRules[] = {
      {u"Greiðandi \"%s\" er ekki til.", 3013832}, {}, {}, Shown},
     {"36", RuleKind::kPlain, &ARCustomerObject::BSSID, Focus::kAlways,
      [](const RuleInput& in, TvqField& f) {
-       return IsInCollectionTerms(in, kSpecialCollectionTerms) && NoBankServiceId(f);
+       return IsInCollectionTerms(in, kSpecialCollectionTerms) && ar::NoBankServiceId(f);
      },
      {u"Nauðsynlegt að fylla út auðkenni við sérstaka skilmála innheimtukerfis.", 3014049}},
     {"37", RuleKind::kPlain, &ARCustomerObject::BSSID, Focus::kAlways,
@@ -225,7 +217,7 @@ constexpr const CustomerRule kRules[] = {
      {u"Auðkenni \"%s\" er ekki til.", 3014050}},
     {"38", RuleKind::kPlain, &ARCustomerObject::BSSID, Focus::kAlways,
      [](const RuleInput& in, TvqField& f) {
-       return IsInCollectionTerms(in, kGeneralCollectionTerms) && !NoBankServiceId(f);
+       return IsInCollectionTerms(in, kGeneralCollectionTerms) && !ar::NoBankServiceId(f);
      },
      {u"Auðkenni má ekki að nota við almenna skilmála innheimtukerfis.", 3014048}},
     {"39", RuleKind::kPlain, &ARCustomerObject::SecondaryCountryCode, Focus::kFirst,

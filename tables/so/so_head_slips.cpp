@@ -16,6 +16,7 @@
 #include "records/definitions/generated/ar_records.h"
 #include "records/definitions/generated/ge_records.h"
 #include "records/definitions/generated/so_records.h"
+#include "tables/ar/ar_helpers.h"
 #include "tables/ar/ledger_codes_table.h"
 #include "tables/so/so_head_tables.h"
 #include "tables/so/so_helpers.h"
@@ -99,7 +100,8 @@ void TTableSoHead::AssignTo(ARBankServiceHeadObject& claim, SOClaimObject* claim
     institutionNumber = company.GetSveitSSNoFromDim1(ledger.LedgerDim1()->GetAsString());
   }
   ARCustomerObject& customer = *CustomerObj();
-  const String customerBankId = customer.BSSID()->GetAsString();
+  const String customerBankId =
+      ar::NoBankServiceId(*customer.BSSID()) ? String() : customer.BSSID()->GetAsString();
   String owner = customerBankId;
   if (owner.empty()) owner = Trim(ledgerBankId).empty() ? String() : ledgerBankId;
   if (owner.empty()) owner = company.GetGeCtrlString(kClaimOwnerSetting);
@@ -108,7 +110,8 @@ void TTableSoHead::AssignTo(ARBankServiceHeadObject& claim, SOClaimObject* claim
       institutionNumber.empty() ? company.CurrentGeCompanyObject().SSNumber()->GetAsString()
                                 : institutionNumber);
   String bank;
-  if (!customerBankId.empty() && customer.BSSCondition()->GetAsInteger() == kBankServiceCondition) {
+  if (!customerBankId.empty() &&
+      ar::CollectionTerms(*customer.BSSCondition()) == kBankServiceCondition) {
     String hb, account, ssNumber;
     company.ARBankInfoFromBankServiceID(customerBankId, bank, hb, account, ssNumber);
   } else {

@@ -433,5 +433,34 @@ TEST_F(CatchDivisions, CatchesFollowTheirDivisionsScrollsAndADivisionWaitsToBeRa
             nullptr);
 }
 
+TEST_F(CatchDivisions, ACatchNeedsAKnownFishTypeAQuantityAndAPrice) {
+  const struct {
+    const char* name;
+    const char16_t* fishType;
+    double quantity, price;
+    std::vector<String> messages;
+    const char16_t* focus;  // the field of the last failing check
+  } cases[] = {
+      {"complete", u"ÞOR", 5, 7, {}, u""},
+      {"everything missing", u"", 0, 0,
+       {u"Nauðsynlegt er að velja fisktegund #3027441", u"Magn má ekki vera 0 #3027459",
+        u"Verð má ekki vera 0 #3027460"},
+       u"Price"},
+      {"an unknown fish type", u"ÝSA", 5, 7, {u"Fisktegund ÝSA er ekki til #3027442"}, u"FishType"},
+      {"no quantity", u"ÞOR", 0, 7, {u"Magn má ekki vera 0 #3027459"}, u"Quantity"},
+  };
+  auto catches = Open<TTablePrCatch>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    catches->Insert();
+    PRCatchObject& row = *catches->Obj();
+    row.FishType()->SetAsString(c.fishType);
+    row.Quantity()->SetAsFloat(c.quantity);
+    row.Price()->SetAsFloat(c.price);
+    ExpectCollected(*database, *catches, c.messages, c.focus);
+    catches->Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

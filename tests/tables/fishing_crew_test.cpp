@@ -271,5 +271,38 @@ TEST_F(FishingCrew, AFishermanAddedTwiceIsRefusedAtOnceAndANewOneIsStoredWithHis
   EXPECT_EQ(DaysOf(*crew->Obj()), (CrewDays{12, 12, 0, 12, 12, 12}));
 }
 
+// A fisherman or rank left blank is asked for by its label; the blank rank, like the other later
+// checks, keeps the field of a blank fisherman before it.
+TEST_F(FishingCrew, ABlankFishermanOrRankIsAskedForByItsLabel) {
+  auto trips = TripOnTest();
+  auto crew = Open<TTablePrCrew>();
+  crew->LinkMaster(trips.get());
+  const String fillIn = u"Nauðsynlegt að fylla út  #3029580";
+  const String employee = fillIn + crew->Obj()->Employee()->DisplayLabel();
+  const String rank = fillIn + crew->Obj()->FishermenRank()->DisplayLabel();
+  const struct {
+    const char* name;
+    TypedFieldValues typed;
+    std::vector<String> messages;
+    const char16_t* focus;
+  } cases[] = {
+      {"a blank fisherman", {{u"Employee", u"  "}, {u"FishermenRank", u"H"}}, {employee},
+       u"Employee"},
+      {"a blank rank", {{u"Employee", u"2"}, {u"FishermenRank", u" "}}, {rank}, u"FishermenRank"},
+      {"both blank", {{u"Employee", u""}, {u"FishermenRank", u""}}, {employee, rank}, u"Employee"},
+      {"a blank fisherman and an unknown rank", {{u"Employee", u""}, {u"FishermenRank", u"Q"}},
+       {employee, u"Staðan Q er ekki til #3029941"}, u"Employee"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    crew->Insert();
+    Fill(*crew, c.typed);
+    const CollectedValidation collected = CollectValidation(*database, *crew);
+    EXPECT_EQ(CollectedMessages(collected.text), c.messages);
+    EXPECT_EQ(collected.focus, c.focus);
+    crew->Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

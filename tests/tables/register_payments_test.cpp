@@ -16,6 +16,7 @@
 #include "tables/so/payment_authorisation_table.h"
 #include "tables/so/payment_mode_table.h"
 #include "tables/so/payment_tables.h"
+#include "tables/so/so_head_tables.h"
 #include "tables/validation_refusal.h"
 
 namespace brennic::test {
@@ -29,7 +30,8 @@ class RegisterPayments : public PlannedTablesTest {
   RegisterPayments()
       : PlannedTablesTest({u"SORUPAY", u"SORUPPAY", u"SORUPM", u"SOHEAD", u"SOPHEAD", u"SOPAAUTH",
                            u"GEMEMO", u"SOPAPERS", u"GECTRLN", u"GECTRLS", u"GEDEFREC",
-                           u"CURHEADS", u"USERS", u"GETASKS", u"ARCUST"}) {
+                           u"CURHEADS", u"USERS", u"GETASKS", u"ARCUST", u"GESPERSN",
+                           u"SOHMISC"}) {
     const struct {
       int32_t id, type, issuer;
       const char16_t* name;
@@ -354,6 +356,23 @@ TEST_F(RegisterPayments, PostedPaymentsLiveInTheirOwnFileAndFollowPostedHeads) {
                           &tables::SOPaymentAuthorisationsTable2(*database)}) {
     EXPECT_NE(dynamic_cast<TTableSOPaymentAuthorisations*>(table), nullptr);
   }
+}
+
+// A payment copied for a new head keeps its values and belongs to the new head.
+TEST_F(RegisterPayments, ACopiedPaymentGoesUnderTheNewHead) {
+  Pay(foreignHead, kCash, 250);
+  const int32_t newHead = AddPlainRow(IDTABLESOHEAD, {{u"Exchange", Variant::Double(1)}});
+  auto heads = Open<TTableSoHead>();
+  for (heads->First(); !heads->Eof() && heads->RecordId()->GetAsInteger() != newHead;) heads->Next();
+  ASSERT_FALSE(heads->Eof());
+  auto copies = Open<TTableSORUPayment>();
+  copies->Insert();
+  copies->AssignObjValues(*payments->Obj(), *heads->Obj());
+  const SORUPaymentObject& copy = *copies->Obj();
+  EXPECT_EQ(copy.HeadId()->GetAsInteger(), newHead);
+  EXPECT_EQ(copy.PaymentTypeId()->GetAsInteger(), kCash);
+  EXPECT_DOUBLE_EQ(copy.Amount()->GetAsFloat(), 250);
+  copies->Cancel();
 }
 
 }  // namespace

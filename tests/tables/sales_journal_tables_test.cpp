@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
 #include "platform/variant.h"
+#include "records/base/head_line_fillers.h"
 #include "support/raised_message.h"
 #include "tables/ge/ge_links_tables.h"
 #include "tables/planned_tables_fixture.h"
@@ -225,6 +226,25 @@ TEST_F(SalesJournals, ANewLineClearsTheCheckedAndPrintedMarksOfAnOpenJournalOnly
     EXPECT_EQ(heads->Obj()->Printed()->GetAsBoolean(), posted);
     lines->ActiveMaster(nullptr, false);
   }
+}
+
+// A journal head copied for new lines keeps the values it was given but not the fixed fields of
+// the row it was copied from, and numbers its lines from 1.
+TEST_F(SalesJournals, AHeadCopiedForNewLinesStartsItsLineNumbersAgain) {
+  auto source = Open<TTableSOJournalHead>();
+  source->Insert();
+  Fill(*source, {{u"Code", u"A"}, {u"Description", u"Mars"}});
+  source->Post();
+  auto heads = Open<TTableSOJournalHead>();
+  heads->Insert();
+  heads->AssignValues(*source, -1);
+  SetHeadLineNextSeqNumber(*heads->FixedFiller(), 7);
+  heads->RecordCreator()->SetAsString(u"ANNA");
+  heads->ClearHeadForInsertLines(true);
+  EXPECT_EQ(HeadLineNextSeqNumber(*heads->FixedFiller()), 1u);
+  EXPECT_EQ(heads->RecordCreator()->GetAsString(), u"");
+  EXPECT_EQ(heads->Obj()->Description()->GetAsString(), u"Mars");
+  heads->Cancel();
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ class SoHeadValidation : public PlannedTablesTest {
                            u"SOHMISC", u"GETASKS", u"SOHEAD",   u"SOLINE",   u"USERS",
                            u"GEEMPL",  u"INCPWH",  u"GEPERIOD", u"CURHEADS", u"GECURHE",
                            u"ARTRANS", u"ARCBAL",  u"SORUPAY",  u"SORUPM",   u"ARPTERM",
-                           u"ARPMODE", u"ARDLVRER", u"INITEMS", u"INBARCOD", u"GEDIM1", u"USERCOMP"}),
+                           u"ARPMODE", u"ARDLVRER", u"INITEMS", u"INBARCOD", u"GEDIM1", u"USERCOMP",
+                           u"ARLCODES"}),
         clock(EncodeDate(2024, 3, 15) + 0.5, 0, "UTC0") {
     database->SetGeCtrlString(kLocalCurrencySetting, u"ISK");
     database->ClearStoreValue();
@@ -175,6 +176,63 @@ TEST_F(SoHeadValidation, CollectedErrorsAreRaisedOnceOnTheFirstFailingField) {
   EXPECT_EQ(focus, u"SalesPerson");
   EXPECT_NE(text.find(u"Sölumaður er ekki til"), String::npos) << ToUtf8(text);
   EXPECT_NE(text.find(u"Afsláttarprósenta má ekki fara yfir 100%."), String::npos);
+}
+
+// With dimension 1 on, the customer's ledger code must exist with a department that exists; where
+// the company keeps several ledger codes per customer, the head's own code is held to that, its
+// department only with dimension 1 on.
+TEST_F(SoHeadValidation, TheLedgerCodeOfTheCustomerOrOfTheHeadMustExistWithItsDepartment) {
+  AddClassRow(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"D1")}});
+  for (const auto& [code, dim1] : {std::pair{u"L1", u"D1"}, std::pair{u"L2", u""},
+                                   std::pair{u"L3", u"D9"}}) {
+    AddClassRow(IDTABLEARLEDGERCODES,
+                {{u"CustLedgerCode", Variant::Str(code)}, {u"LedgerDim1", Variant::Str(dim1)}});
+  }
+  const struct {
+    const char* what;
+    bool dim1, multi;
+    const char16_t *customerCode, *headCode;
+    const char16_t* refusal;  // empty: accepted
+  } cases[] = {
+      {"the customer's code and department exist", true, false, u"L1", u"", u""},
+      {"the customer has no code", true, false, u"", u"L1",
+       u"Vantar að tilgreina bókunarflokk fyrir skuldunaut"},
+      {"the customer's code is unknown", true, false, u"L9", u"L1",
+       u"Bókunarflokkur skuldunautar er ekki til"},
+      {"the customer's code has no department", true, false, u"L2", u"L1",
+       u"Deild vantar á bókunarflokk skuldunautar"},
+      {"the customer's code has an unknown department", true, false, u"L3", u"L1",
+       u"Deild á bókunarflokki skuldunautar er ekki til"},
+      {"without dimension 1 no code is asked", false, false, u"", u"", u""},
+      {"the head's code and department exist", true, true, u"", u"L1", u""},
+      {"the head has no code", true, true, u"L1", u"",
+       u"Í sveitarfélaga útgáfu er nauðsynlegt að tilgreina bókunarflokk í söluhaus."},
+      {"the head's code is unknown", true, true, u"L1", u"L9",
+       u"Bókunarflokkur L9 sem tilgreindur er í sölhausnum er ekki til"},
+      {"the head's code has no department", true, true, u"L1", u"L2",
+       u"Deild vantar á bókunarflokk L2 sem tilgreidur er í söluhausnum"},
+      {"the head's code has an unknown department", true, true, u"L1", u"L3",
+       u"Deild á bókunarflokki L3 sem tilgreindur er í söluhausnum er ekki til"},
+      {"without dimension 1 the head's department is not asked", false, true, u"", u"L3", u""},
+      {"without dimension 1 the head's code is", false, true, u"", u"L9",
+       u"Bókunarflokkur L9 sem tilgreindur er í sölhausnum er ekki til"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    database->SetGeCtrlNumber(kGeDim1, c.dim1 ? 1 : 0);
+    database->SetGeCtrlNumber(kMunicipalAccounting, c.multi ? 1 : 0);
+    database->SetGeCtrlNumber(kMultiCustLedgerCodes, c.multi ? 1 : 0);
+    database->ClearStoreValue();
+    CustomerField(u"LedgerCode", Variant::Str(c.customerCode));
+    const String text = Checked([&](SOHeadObject& h) {
+      heads->AssignValueNoChangeEvent(h.CustLedgerCode(), Variant::Str(c.headCode));
+    });
+    if (*c.refusal == 0) {
+      EXPECT_EQ(text, kPassed);
+    } else {
+      EXPECT_NE(text.find(c.refusal), String::npos) << ToUtf8(text);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // row, and a failing step leaving every record as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "foundation/packed_dates.h"
 #include "platform/exception.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/base/head_line_fillers.h"
 #include "records/definitions/generated/so_records.h"
 #include "support/bare_customer.h"
@@ -46,7 +48,7 @@ class SalesLinePost : public PlannedTablesTest {
              u"INBMHEAD", u"INBMLINE", u"INBMFITM", u"INSLCODE", u"INPLCODE", u"GETAX",
              u"GETAXOLD", u"INUCLINK", u"INUNITS",  u"PJPJLINE", u"PJJLINE",  u"PJJOB",
              u"PJJBAL",   u"PJTAXCOD", u"SOMINMRA", u"ARINCODE", u"INITBHWH", u"GEDIM1",
-             u"GEDIM2",   u"GEDIM3",   u"INARCITM", u"UBLCTRLS", u"INUNCODE"}) {
+             u"GEDIM2",   u"GEDIM3",   u"INARCITM", u"UBLCTRLS", u"INUNCODE", u"GEPERIOD"}) {
     AddBareCustomer(*database, u"C1");
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"AÐAL")}});
     AddPlainRow(IDTABLEINWAREHOUSE, {{u"Code", Variant::Str(u"BG1")}});
@@ -423,6 +425,64 @@ TEST_F(SalesLinePost, AFailingMemoLeavesTheLineAndEverythingItKeepsAsBefore) {
   EXPECT_GT(rows(IDTABLEINTRANSACTIONS), 0);
   EXPECT_EQ(rows(IDTABLESOTOTALS), 1);
   EXPECT_EQ(Lines(), (std::vector<Row>{{100, u"A1", 0, 3, 10}, {101, u"GJ", 1, 3, 12}}));
+}
+
+// A project line that goes takes the billing off the project transactions billed on it, or takes
+// them with it when asked; a line entered by hand leaves them, as it does those of another line or
+// another head.
+TEST_F(SalesLinePost, ADeletedProjectLineUnbillsOrDeletesTheProjectTransactionsBilledOnIt) {
+  const struct {
+    const char* name;
+    bool manual, deleteThem;
+    // Each transaction of the case: head/line it is billed on, invoice number, billed.
+    std::vector<String> expected;
+  } cases[] = {
+      {"unbilled", false, false, {u"0/0/0/0", u"0/0/0/0", u"H+1/L/5001/1", u"H/L+2/5001/1"}},
+      {"deleted", false, true, {u"H+1/L/5001/1", u"H/L+2/5001/1"}},
+      {"entered by hand", true, false,
+       {u"H+1/L/5001/1", u"H/L+2/5001/1", u"H/L/5001/1", u"H/L/5001/1"}},
+  };
+  AddPlainRow(IDTABLEGEACCOUNTPERIODS, {{u"PeriodId", Variant::Str(u"2024")},
+                                       {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
+                                       {u"ToDate", Variant::UInt32(PackDateRec(2024, 12, 31))}});
+  const int32_t headId = head->RecordId()->GetAsInteger();
+  int32_t sequence = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sequence += 100;
+    const String tag = FromUtf8(c.name);
+    for (const auto& [billedHead, billedLine] :
+         {std::pair{headId, sequence}, std::pair{headId, sequence}, std::pair{headId, sequence + 2},
+          std::pair{headId + 1, sequence}}) {
+      AddPlainRow(IDTABLEPJTRANSACTIONS, {{u"Text", Variant::Str(tag)},
+                                          {u"JournalDate", Variant::UInt32(kLineInvoiceDate)},
+                                          {u"HasBeenBilled", Variant::Boolean(true)},
+                                          {u"InvoiceNumber", Variant::Integer(5001)},
+                                          {u"InvoiceHeadId", Variant::Integer(billedHead)},
+                                          {u"InvoiceLineId", Variant::Integer(billedLine)}});
+    }
+    PostLine(*lines, sequence, u"B2", 1, [&](SOLineObject& l) {
+      l.SalesType()->SetAsInteger(4);
+      l.IsPJManuallyEntered()->SetAsBoolean(c.manual);
+    });
+    EditLine(*lines, sequence, [](SOLineObject&) {});
+    lines->DeleteFromPjTrans = c.deleteThem;
+    lines->Delete();
+    EXPECT_FALSE(lines->DeleteFromPjTrans);
+    std::vector<String> found;
+    auto transactions = database->Factory(IDTABLEPJTRANSACTIONS, u"COMPANY");
+    for (transactions->First(); !transactions->Eof(); transactions->Next()) {
+      if (transactions->vqFieldByName(u"Text")->GetAsString() != tag) continue;
+      const int32_t billedHead = transactions->vqFieldByName(u"InvoiceHeadId")->GetAsInteger();
+      const int32_t billedLine = transactions->vqFieldByName(u"InvoiceLineId")->GetAsInteger();
+      found.push_back((billedHead == 0 ? u"0" : billedHead == headId ? u"H" : u"H+1") + String(u"/") +
+                      (billedLine == 0 ? u"0" : billedLine == sequence ? u"L" : u"L+2") + u"/" +
+                      transactions->vqFieldByName(u"InvoiceNumber")->GetAsString() + u"/" +
+                      (transactions->vqFieldByName(u"HasBeenBilled")->GetAsBoolean() ? u"1" : u"0"));
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, c.expected);
+  }
 }
 
 }  // namespace

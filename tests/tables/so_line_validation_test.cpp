@@ -347,5 +347,42 @@ TEST_F(SalesLineValidation, AnEditedBackOrderLineLinkedToAPurchaseOrderWarnsOfTh
   }
 }
 
+// The salesperson's lowest margin for the item: below it an error or a warning, as the row says.
+TEST_F(SalesLineValidation, AMarginBelowTheSalespersonsLowestIsAnErrorOrAWarning) {
+  const String below =
+      u"Framlegð sölulínu 12,50% er komin niður fyrir leyfilega lágmarksframlegð 25,00% vöru A1.";
+  const struct {
+    const char* name;
+    bool showAsError;
+    double margin;
+    int raised;
+    std::vector<String> warnings;
+  } cases[] = {
+      {"below, as an error", true, 12.5, 1, {}},
+      {"below, as a warning", false, 12.5, 0, {u"A1", below}},
+      {"at the lowest", true, 25, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddPlainRow(IDTABLESOMINMARGINRATIO,
+                {{u"SalesPerson", Variant::Str(u"S2")}, {u"ItemCode", Variant::Str(u"A1")},
+                 {u"MarginRatioPercent", Variant::Double(25)},
+                 {u"ToDate", Variant::UInt32(PackDateRec(2024, 12, 31))},
+                 {u"ShowAsError", Variant::Boolean(c.showAsError)}});
+    const Outcome outcome = Validated([&](SOLineObject& l, TTableSoLine&) {
+      l.SalesPerson()->SetAsString(u"S2");
+      l.MarginRatioPercent()->SetAsFloat(c.margin);
+    });
+    EXPECT_EQ(outcome.raised, c.raised) << ToUtf8(outcome.text);
+    if (c.raised != 0) {
+      EXPECT_NE(outcome.text.find(below), String::npos) << ToUtf8(outcome.text);
+      EXPECT_EQ(outcome.field, u"ItemCode");
+    }
+    EXPECT_EQ(outcome.warnings, c.warnings);
+    auto margins = database->Factory(IDTABLESOMINMARGINRATIO, u"COMPANY");
+    for (margins->First(); !margins->Eof();) margins->Delete();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

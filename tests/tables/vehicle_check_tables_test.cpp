@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "companydb/default_database.h"
 #include "db/field/field.h"
@@ -14,6 +15,8 @@
 #include "platform/datetime.h"
 #include "platform/numbers.h"
 #include "platform/variant.h"
+#include "support/raised_message.h"
+#include "support/refused_write.h"
 #include "tables/planned_tables_fixture.h"
 #include "tables/so/vehicle_tables.h"
 #include "tables/validation_refusal.h"
@@ -225,6 +228,92 @@ TEST_F(Inspections, ACodesCommentsAloneAreWrittenAndGoWithTheCode) {
             u"Ryð í burðarvirki\r\n");
   codes->Delete();
   EXPECT_EQ(database->GetGeMemo(IDTABLESOVEHICLEINSPECTIONCODE, code, 101, 0), u"");
+}
+
+// What one head keeps: its lines, memos of two kinds and file links, as a count of each.
+struct KeptRows {
+  int32_t lines, memos, fileLinks, heads;
+  bool operator==(const KeptRows&) const = default;
+};
+
+void PrintTo(const KeptRows& k, std::ostream* os) {
+  *os << k.lines << " lines, " << k.memos << " memos, " << k.fileLinks << " file links, "
+      << k.heads << " heads";
+}
+
+class InspectionDeletes : public Inspections {
+ protected:
+  int32_t AddFullHead() {
+    const int32_t head = AddHead(0, 0);
+    for (int32_t sequence : {1, 2}) {
+      AddPlainRow(IDTABLESOVEHICLEINSPECTIONLINE,
+                  {{u"HeadId", Variant::Integer(head)}, {u"SequenceNumber", Variant::Integer(sequence)},
+                   {u"InspectionCode", Variant::Str(u"K1")}});
+    }
+    for (int32_t kind : {101, 102}) {
+      database->InsertUpdateGeMemo(IDTABLESOVEHICLEINSPECTIONHEAD, head, kind, 0, u"Athugasemd",
+                                   0, database.get());
+    }
+    AddPlainRow(IDTABLEGEFILELINKS, {{u"TableId", Variant::Integer(IDTABLESOVEHICLEINSPECTIONHEAD)},
+                                     {u"TableRecordId", Variant::Integer(head)}});
+    return head;
+  }
+  KeptRows Kept(int32_t head) {
+    return {RowsWith(IDTABLESOVEHICLEINSPECTIONLINE, u"HeadId", head),
+            database->GeMemoCount(IDTABLESOVEHICLEINSPECTIONHEAD, head, 101) +
+                database->GeMemoCount(IDTABLESOVEHICLEINSPECTIONHEAD, head, 102),
+            RowsWith(IDTABLEGEFILELINKS, u"TableRecordId", head),
+            RowsWith(IDTABLESOVEHICLEINSPECTIONHEAD, u"RecordId", head)};
+  }
+};
+
+// The writes of the delete: the two lines, the file link, the two memos, then the head itself.
+TEST_F(InspectionDeletes, AHeadGoesWithItsLinesMemosAndFileLinksOrNotAtAll) {
+  const struct {
+    const char* name;
+    int refusedWrite;  // negative: none
+    KeptRows deleted;
+  } cases[] = {
+      {"a delete", -1, {0, 0, 0, 0}},
+      {"the head's own delete refused", 5, {2, 2, 1, 1}},
+      {"the first line's delete refused", 0, {2, 2, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t kept = AddFullHead();
+    const int32_t head = AddFullHead();
+    ASSERT_EQ(Kept(head), (KeptRows{2, 2, 1, 1}));
+    std::unique_ptr<TTableSOVehicleInspectionHead> heads = Open<TTableSOVehicleInspectionHead>();
+    ASSERT_TRUE(heads->Findkey({Variant::Integer(head)}));
+    if (c.refusedWrite < 0) {
+      heads->Delete();
+    } else {
+      const RefusedWrite refusal(c.refusedWrite);
+      EXPECT_NE(RaisedMessage([&] { heads->Delete(); }), kNothingRaised);
+      EXPECT_TRUE(RefusedWrite::Refused());
+    }
+    EXPECT_EQ(Kept(head), c.deleted);
+    EXPECT_EQ(Kept(kept), (KeptRows{2, 2, 1, 1}));
+  }
+}
+
+TEST_F(Inspections, AHeadNeedsAVehicleThatExists) {
+  std::unique_ptr<TTableSOVehicleInspectionHead> heads = Open<TTableSOVehicleInspectionHead>();
+  const struct {
+    const char16_t* vehicle;
+    const char16_t* refusal;  // empty: accepted
+  } cases[] = {
+      {u"AB123", u""},
+      {u"  ", u"Nauðsynlegt að fylla út skráningarnúmer ökutækis"},
+      {u"XY999", u"Ökutæki með skráningarnúmerið XY999 er ekki til"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.vehicle));
+    heads->Insert();
+    heads->Obj()->VehicleNumber()->SetAsString(c.vehicle);
+    ExpectRefusal(*heads, c.refusal);
+    heads->Cancel();
+  }
 }
 
 }  // namespace
