@@ -84,7 +84,8 @@ class LineDimensions : public test::PlannedCompanyTest {
   void Institution(const String& number, const String& closing, const String& closingBal) {
     Add(IDTABLEGLSTOFNUN, {{u"Number", Variant::Str(number)},
                            {u"ClosingDim1", Variant::Str(closing)},
-                           {u"ClosingBalDim1", Variant::Str(closingBal)}});
+                           {u"ClosingBalDim1", Variant::Str(closingBal)},
+                           {u"SSNumber", Variant::Str(u"SSN" + number)}});
   }
   // A posted claim with lines that settle the given transactions.
   void Claim(int32_t number, const String& claimId, std::initializer_list<int32_t> transactions) {
@@ -179,6 +180,23 @@ TEST_F(LineDimensions, SwitchesDefaultsLinksAndInstitutionsAnswerAsTheCompanyHas
       {"the opening dimension through category 45", [&] { return closing(u"450", true); },
        u"true C00"},
       {"an unknown department", [&] { return closing(u"999", false); }, u"false "},
+  });
+}
+
+// The identity number a municipal claim is sent under: that of the institution of the
+// department's category (its first two characters); any missing step gives none.
+TEST_F(LineDimensions, ADepartmentsIdentityNumberIsItsCategorysInstitutions) {
+  Add(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"780")}});
+  Add(IDTABLEGLMALAFL, {{u"Number", Variant::Str(u"78")}, {u"Stofnun", Variant::Str(u"99")}});
+  Ask({
+      {"department 450 of category 45, institution 00",
+       [&] { return database->GetSveitSSNoFromDim1(u"450"); }, u"SSN00"},
+      {"a code not in the department register, though its category is",
+       [&] { return database->GetSveitSSNoFromDim1(u"459"); }, u""},
+      {"a department without a category", [&] { return database->GetSveitSSNoFromDim1(u"150"); },
+       u""},
+      {"a category whose institution is missing",
+       [&] { return database->GetSveitSSNoFromDim1(u"780"); }, u""},
   });
 }
 
