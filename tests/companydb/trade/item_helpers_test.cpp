@@ -354,8 +354,8 @@ TEST_F(ItemHelpers, AnItemsLocationIsItsWarehousesWhileWarehousesAreInUse) {
   });
 }
 
-// Without warehouses an item's location lives on the item row; a missing item changes no row,
-// and its tax code is empty rather than the last item read.
+// Without warehouses an item's location lives on the item row; a missing item changes no row
+// and has no tax code.
 TEST_F(ItemHelpers, WithoutWarehousesALocationIsWrittenOnTheItemItself) {
   AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
                           {u"ItemLocationInWarehouse", Variant::Str(u"OWN")},
