@@ -188,16 +188,20 @@ TEST_F(LineDimensions, SwitchesDefaultsLinksAndInstitutionsAnswerAsTheCompanyHas
 TEST_F(LineDimensions, ADepartmentsIdentityNumberIsItsCategorysInstitutions) {
   Add(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"780")}});
   Add(IDTABLEGLMALAFL, {{u"Number", Variant::Str(u"78")}, {u"Stofnun", Variant::Str(u"99")}});
-  Ask({
-      {"department 450 of category 45, institution 00",
-       [&] { return database->GetSveitSSNoFromDim1(u"450"); }, u"SSN00"},
-      {"a code not in the department register, though its category is",
-       [&] { return database->GetSveitSSNoFromDim1(u"459"); }, u""},
-      {"a department without a category", [&] { return database->GetSveitSSNoFromDim1(u"150"); },
-       u""},
-      {"a category whose institution is missing",
-       [&] { return database->GetSveitSSNoFromDim1(u"780"); }, u""},
-  });
+  const struct {
+    const char* what;
+    const char16_t* department;
+    const char16_t* expected;
+  } cases[] = {
+      {"department 450 of category 45, institution 00", u"450", u"SSN00"},
+      {"a code not in the department register, though its category is", u"459", u""},
+      {"a department without a category", u"150", u""},
+      {"a category whose institution is missing", u"780", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(database->GetSveitSSNoFromDim1(c.department), c.expected);
+  }
 }
 
 TEST_F(LineDimensions, AssignDimTakesTheFirstDefaultTheFieldKeepsAndOnlyWhileTheDimensionIsOn) {
