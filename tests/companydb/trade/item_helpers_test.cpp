@@ -389,7 +389,7 @@ TEST_F(ItemHelpers, WithoutWarehousesALocationIsWrittenOnTheItemItself) {
        },
        u"items:NEW; missing: warehouses:"},
       {"the tax code of the item", [&] { return database->ItemSalesTaxCode(u"I1"); }, u"S24"},
-      {"a missing item's tax code after it", [&] { return database->ItemSalesTaxCode(u"I9"); }, u""},
+      {"a missing item's tax code", [&] { return database->ItemSalesTaxCode(u"I9"); }, u""},
   });
 }
 

@@ -199,7 +199,8 @@ TEST_F(JournalTax, TheVatLinesDimensionsAreTheLinesUnlessItsVatAccountForcesItsO
   };
   const Case cases[] = {
       {"the VAT account forces its three", [&] { return vatDims(u"4300", u"D2"); }, u"A1|P1|V1"},
-      {"a forced department needs one on the line", [&] { return vatDims(u"4300", u""); }, u"|P1|V1"},
+      {"a forced department needs one on the line", [&] { return vatDims(u"4300", u""); },
+       u"|P1|V1"},
       {"rule 0 and rule 1 of dimensions 2 and 3 force nothing",
        [&] { return vatDims(u"4500", u"D2"); }, u"D2|PL|VL"},
       {"a forcing rule without a dimension on the account",
@@ -208,13 +209,15 @@ TEST_F(JournalTax, TheVatLinesDimensionsAreTheLinesUnlessItsVatAccountForcesItsO
        [&] { return vatDims(u"4700", u"D2"); }, u"none"},
       {"the VAT account's one department link",
        [&] {
-         Add(IDTABLEGLDIMACCOUNT, {{u"Dim", Variant::Str(u"L1")}, {u"AccountNumber", Variant::Str(u"2760")}});
+         Add(IDTABLEGLDIMACCOUNT,
+             {{u"Dim", Variant::Str(u"L1")}, {u"AccountNumber", Variant::Str(u"2760")}});
          return vatDims(u"4500", u"D2");
        },
        u"L1|PL|VL"},
       {"an account with two links keeps the line's department",
        [&] {
-         Add(IDTABLEGLDIMACCOUNT, {{u"Dim", Variant::Str(u"L2")}, {u"AccountNumber", Variant::Str(u"2760")}});
+         Add(IDTABLEGLDIMACCOUNT,
+             {{u"Dim", Variant::Str(u"L2")}, {u"AccountNumber", Variant::Str(u"2760")}});
          return vatDims(u"4500", u"D2");
        },
        u"D2|PL|VL"},

@@ -64,7 +64,8 @@ TEST_F(ReceivablesLookups, TheDiscountIsCheckedAgainstTheCustomersMaximum) {
 TEST_F(ReceivablesLookups, ACustomersInvoiceIsAPostedInvoiceOfThatCustomer) {
   const auto posted = [&](int32_t salesType, const char16_t* customer, int32_t number) {
     InsertRowInto(*database->Factory(IDTABLESOPOSTEDHEAD, u"COMPANY"),
-                  {{u"SalesType", Variant::Integer(salesType)}, {u"Customer", Variant::Str(customer)},
+                  {{u"SalesType", Variant::Integer(salesType)},
+                   {u"Customer", Variant::Str(customer)},
                    {u"InvoiceNumber", Variant::Integer(number)}});
   };
   posted(0, u"C1", 100);
