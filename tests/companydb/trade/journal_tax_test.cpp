@@ -192,6 +192,12 @@ TEST_F(JournalTax, TheVatLinesDimensionsAreTheLinesUnlessItsVatAccountForcesItsO
     if (!db.CreateTax(base, vat)) return String(u"none");
     return vat.Dim1.Get() + u"|" + vat.Dim2.Get() + u"|" + vat.Dim3.Get();
   };
+  // Links the VAT account of rule 0 to one more department, then splits a line of it.
+  auto linkedThenVatDims = [&](const char16_t* department) {
+    Add(IDTABLEGLDIMACCOUNT,
+        {{u"Dim", Variant::Str(department)}, {u"AccountNumber", Variant::Str(u"2760")}});
+    return vatDims(u"4500", u"D2");
+  };
   struct Case {
     const char* asked;
     std::function<String()> answer;
@@ -207,20 +213,10 @@ TEST_F(JournalTax, TheVatLinesDimensionsAreTheLinesUnlessItsVatAccountForcesItsO
        [&] { return vatDims(u"4600", u"D2"); }, u"D2|PL|VL"},
       {"a VAT account missing from the chart makes no VAT line",
        [&] { return vatDims(u"4700", u"D2"); }, u"none"},
-      {"the VAT account's one department link",
-       [&] {
-         Add(IDTABLEGLDIMACCOUNT,
-             {{u"Dim", Variant::Str(u"L1")}, {u"AccountNumber", Variant::Str(u"2760")}});
-         return vatDims(u"4500", u"D2");
-       },
+      {"the VAT account's one department link", [&] { return linkedThenVatDims(u"L1"); },
        u"L1|PL|VL"},
       {"an account with two links keeps the line's department",
-       [&] {
-         Add(IDTABLEGLDIMACCOUNT,
-             {{u"Dim", Variant::Str(u"L2")}, {u"AccountNumber", Variant::Str(u"2760")}});
-         return vatDims(u"4500", u"D2");
-       },
-       u"D2|PL|VL"},
+       [&] { return linkedThenVatDims(u"L2"); }, u"D2|PL|VL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
