@@ -22,7 +22,7 @@ class EventLookups : public PlannedCompanyTest {
   EventLookups()
       : PlannedCompanyTest({u"EMRGROUP", u"EMRGOWN", u"EMBOOK", u"EMRBOOK", u"EMHRBOOK",
                             u"EMHROPTS", u"EMPRICE", u"EMPRICES", u"GEPERSON", u"EMBOTYPE",
-                            u"EMPART", u"EMHROPSE", u"ARCUST", u"NATION"}) {
+                            u"EMPART", u"EMHROPSE", u"ARCUST", u"NATION", u"GEGROUPS", u"GEMEMO"}) {
     InstallVocabulary();  // a booking type's message shows its text
   }
   int32_t Add(int32_t tableId, FieldValues values) {
@@ -119,6 +119,37 @@ TEST_F(EventLookups, TheOwnNotFoundTextsNameWhatWasMissing) {
       Outcome([&] { return db.EMHotelRoomOptionsSelectionExists(4, u"DBL", u"Fjallasýn", true); });
   EXPECT_NE(missing.find(u"\"Fjallasýn\" er ekki til."), String::npos) << ToUtf8(missing);
   EXPECT_EQ(missing.find(u"Til er"), String::npos) << ToUtf8(missing);
+}
+
+// A resource group's booking period and parent group are groups of their own kinds: a number of
+// the other kind is not one; a booking has a memo when a memo row is kept for it.
+TEST_F(EventLookups, PeriodsParentsAndMemosAreFoundByTheirOwnKind) {
+  TvqDefaultDatabase& db = *database;
+  Add(IDTABLEGEGROUPS, {{u"GroupType", I(25)}, {u"Group", S(u"P1")}});
+  Add(IDTABLEGEGROUPS, {{u"GroupType", I(26)}, {u"Group", S(u"Y1")}});
+  const int32_t withMemo = Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}});
+  Add(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B2")}});
+  Add(IDTABLEGEMEMO, {{u"TableId", I(11345)}, {u"TableRecordId", I(withMemo)}, {u"MiscId", I(0)},
+                      {u"PageId", I(0)}});
+  struct Case {
+    const char* what;
+    std::function<bool()> call;
+    String expected;
+  } cases[] = {
+      {"a booking period", [&] { return db.EMResourceBookingPeriodExists(u"P1", true); }, u"true"},
+      {"a parent group is no booking period",
+       [&] { return db.EMResourceBookingPeriodExists(u"Y1", true); },
+       u"Tímabil bókana \"Y1\" er ekki til."},
+      {"a parent group", [&] { return db.EMResourceGroupParentExists(u"Y1", true); }, u"true"},
+      {"a booking period is no parent group",
+       [&] { return db.EMResourceGroupParentExists(u"P1", true); },
+       u"Yfirflokkur \"P1\" er ekki til."},
+      {"without raising", [&] { return db.EMResourceGroupParentExists(u"P1", false); }, u"false"},
+      {"a booking with a memo", [&] { return db.EMBookingHasMemo(u"B1"); }, u"true"},
+      {"a booking without one", [&] { return db.EMBookingHasMemo(u"B2"); }, u"false"},
+      {"a booking that is not there", [&] { return db.EMBookingHasMemo(u"B9"); }, u"false"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Outcome(c.call), c.expected) << c.what;
 }
 
 TEST_F(EventLookups, ResourceOptionsCountTellsWhetherThereIsAnyOption) {

@@ -354,6 +354,45 @@ TEST_F(ItemHelpers, AnItemsLocationIsItsWarehousesWhileWarehousesAreInUse) {
   });
 }
 
+// Without warehouses an item's location lives on the item row; a missing item changes no row
+// and has no tax code.
+TEST_F(ItemHelpers, WithoutWarehousesALocationIsWrittenOnTheItemItself) {
+  AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(u"I1")},
+                          {u"ItemLocationInWarehouse", Variant::Str(u"OWN")},
+                          {u"SalesTaxCode", Variant::Str(u"S24")}});
+  const auto stored = [&](const char16_t* tableName, int32_t tableId, const String& item) {
+    std::unique_ptr<TvqTable> rows = database->Factory(tableId, u"COMPANY");
+    rows->Open();
+    String text;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      if (rows->vqFieldByName(u"ItemCode")->GetAsString() != item) continue;
+      text += rows->vqFieldByName(u"ItemLocationInWarehouse")->GetAsString() + u";";
+    }
+    return String(tableName) + u":" + text;
+  };
+  const auto rows = [&] {
+    return stored(u"items", IDTABLEINITEMS, u"I1") + u" " +
+           stored(u"missing", IDTABLEINITEMS, u"I9") + u" " +
+           stored(u"warehouses", IDTABLEINITEMWAREHOUSE, u"I9");
+  };
+  RunCases({
+      {"the item's own location is written",
+       [&] {
+         database->UpdateItemLocation(u"I1", u"AP", u"NEW");
+         return rows();
+       },
+       u"items:NEW; missing: warehouses:"},
+      {"a missing item changes no row and makes none",
+       [&] {
+         database->UpdateItemLocation(u"I9", u"AP", u"X");
+         return rows();
+       },
+       u"items:NEW; missing: warehouses:"},
+      {"the tax code of the item", [&] { return database->ItemSalesTaxCode(u"I1"); }, u"S24"},
+      {"a missing item's tax code", [&] { return database->ItemSalesTaxCode(u"I9"); }, u""},
+  });
+}
+
 TEST_F(ItemHelpers, ItemsAreLinkedToVendorsOnce) {
   // The vendor number as the vendor file and its links keep it: right-justified.
   const String kV1 = u"          V1";

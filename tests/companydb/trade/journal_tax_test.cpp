@@ -157,6 +157,73 @@ TEST_F(JournalTax, ALineSplitsIntoItsBaseAndItsVatByTheCodeOfItsAccount) {
   }
 }
 
+// With the dimensions in use the VAT line takes the line's dimensions, unless its VAT account
+// forces its own: department on rule 1 (when the line has one), the other two on rule 2; a
+// department-account link of the VAT account comes before the line's department.
+TEST_F(JournalTax, TheVatLinesDimensionsAreTheLinesUnlessItsVatAccountForcesItsOwn) {
+  TvqDefaultDatabase& db = *database;
+  Code(u"F", 1, 24, u"2750", false, u"");  // VAT account forcing all three
+  Code(u"O", 1, 24, u"2760", false, u"");  // VAT account with optional ones
+  Code(u"B", 1, 24, u"2770", false, u"");  // VAT account forcing blanks
+  Code(u"X", 1, 24, u"2799", false, u"");  // VAT account not in the chart
+  // A VAT account with its three dimensions, each with its posting rule.
+  auto vatAccount = [&](const char16_t* number, const char16_t* dim1, int32_t rule1,
+                        const char16_t* dim2, int32_t rule2, const char16_t* dim3, int32_t rule3) {
+    Add(IDTABLEGLCHARTOFACCOUNTS,
+        {{u"Number", Variant::Str(number)}, {u"Dim1", Variant::Str(dim1)},
+         {u"Dim1AllowPosting", Variant::Integer(rule1)}, {u"Dim2", Variant::Str(dim2)},
+         {u"Dim2AllowPosting", Variant::Integer(rule2)}, {u"Dim3", Variant::Str(dim3)},
+         {u"Dim3AllowPosting", Variant::Integer(rule3)}});
+  };
+  vatAccount(u"2750", u"A1", 1, u"P1", 2, u"V1", 2);
+  vatAccount(u"2760", u"A1", 0, u"P1", 1, u"V1", 1);
+  vatAccount(u"2770", u"", 1, u"", 2, u"", 2);
+  Account(u"4300", u"F");
+  Account(u"4500", u"O");
+  Account(u"4600", u"B");
+  Account(u"4700", u"X");
+  for (const int32_t dimension : {2, 3, 4}) db.SetGeCtrlNumber(dimension, 1);
+  db.ClearStoreValue();
+  auto vatDims = [&](const String& account, const String& dim1) {
+    TTaxLineRec base = Line(account, 12400, u"ISK", 1, dim1);
+    base.Dim2.Set(u"PL");
+    base.Dim3.Set(u"VL");
+    TTaxLineRec vat;
+    if (!db.CreateTax(base, vat)) return String(u"none");
+    return vat.Dim1.Get() + u"|" + vat.Dim2.Get() + u"|" + vat.Dim3.Get();
+  };
+  // Links the VAT account of rule 0 to one more department, then splits a line of it.
+  auto linkedThenVatDims = [&](const char16_t* department) {
+    Add(IDTABLEGLDIMACCOUNT,
+        {{u"Dim", Variant::Str(department)}, {u"AccountNumber", Variant::Str(u"2760")}});
+    return vatDims(u"4500", u"D2");
+  };
+  struct Case {
+    const char* asked;
+    std::function<String()> answer;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {"the VAT account forces its three", [&] { return vatDims(u"4300", u"D2"); }, u"A1|P1|V1"},
+      {"a forced department needs one on the line", [&] { return vatDims(u"4300", u""); },
+       u"|P1|V1"},
+      {"rule 0 and rule 1 of dimensions 2 and 3 force nothing",
+       [&] { return vatDims(u"4500", u"D2"); }, u"D2|PL|VL"},
+      {"a forcing rule without a dimension on the account",
+       [&] { return vatDims(u"4600", u"D2"); }, u"D2|PL|VL"},
+      {"a VAT account missing from the chart makes no VAT line",
+       [&] { return vatDims(u"4700", u"D2"); }, u"none"},
+      {"the VAT account's one department link", [&] { return linkedThenVatDims(u"L1"); },
+       u"L1|PL|VL"},
+      {"an account with two links keeps the line's department",
+       [&] { return linkedThenVatDims(u"L2"); }, u"D2|PL|VL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    EXPECT_EQ(ToUtf8(c.answer()), ToUtf8(c.expected));
+  }
+}
+
 TEST_F(JournalTax, AForeignReceivablesLineDiffersByTheRatesOfWhatItSettles) {
   test::InsertRowInto(tables::ARCustomerTable(*database),
                       {{u"Number", Variant::Str(u"C1")}, {u"UseCurrency", Variant::Boolean(true)}});

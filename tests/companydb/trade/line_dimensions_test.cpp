@@ -84,7 +84,8 @@ class LineDimensions : public test::PlannedCompanyTest {
   void Institution(const String& number, const String& closing, const String& closingBal) {
     Add(IDTABLEGLSTOFNUN, {{u"Number", Variant::Str(number)},
                            {u"ClosingDim1", Variant::Str(closing)},
-                           {u"ClosingBalDim1", Variant::Str(closingBal)}});
+                           {u"ClosingBalDim1", Variant::Str(closingBal)},
+                           {u"SSNumber", Variant::Str(u"SSN" + number)}});
   }
   // A posted claim with lines that settle the given transactions.
   void Claim(int32_t number, const String& claimId, std::initializer_list<int32_t> transactions) {
@@ -180,6 +181,27 @@ TEST_F(LineDimensions, SwitchesDefaultsLinksAndInstitutionsAnswerAsTheCompanyHas
        u"true C00"},
       {"an unknown department", [&] { return closing(u"999", false); }, u"false "},
   });
+}
+
+// The identity number a municipal claim is sent under: that of the institution of the
+// department's category (its first two characters); any missing step gives none.
+TEST_F(LineDimensions, ADepartmentsIdentityNumberIsItsCategorysInstitutions) {
+  Add(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"780")}});
+  Add(IDTABLEGLMALAFL, {{u"Number", Variant::Str(u"78")}, {u"Stofnun", Variant::Str(u"99")}});
+  const struct {
+    const char* what;
+    const char16_t* department;
+    const char16_t* expected;
+  } cases[] = {
+      {"department 450 of category 45, institution 00", u"450", u"SSN00"},
+      {"a code not in the department register, though its category is", u"459", u""},
+      {"a department without a category", u"150", u""},
+      {"a category whose institution is missing", u"780", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(database->GetSveitSSNoFromDim1(c.department), c.expected);
+  }
 }
 
 TEST_F(LineDimensions, AssignDimTakesTheFirstDefaultTheFieldKeepsAndOnlyWhileTheDimensionIsOn) {

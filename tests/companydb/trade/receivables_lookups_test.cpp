@@ -4,6 +4,7 @@
 #include "companydb/generated/ar_tables.h"
 #include "companydb/planned_company_fixture.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 
 namespace brennic {
@@ -15,7 +16,9 @@ class ReceivablesLookups : public test::PlannedCompanyTest {
  protected:
   ReceivablesLookups()
       : PlannedCompanyTest({u"ARTRANS", u"ARCONTCT", u"ARCUSTPM", u"GEMISC", u"ARINTDAT",
-                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST"}) {}
+                            u"CURHEADS", u"ARCBAL", u"GEPERIOD", u"ARCUST", u"SOPHEAD",
+                            u"GETASKS", u"USERS", u"GESPERSN", u"SOHMISC", u"GEDEFREC",
+                            u"GEDEFHEA", u"INCPWH", u"ARDLVRER"}) {}
 
   static String RaisedText(const std::function<void()>& call) {
     try {
@@ -53,6 +56,35 @@ TEST_F(ReceivablesLookups, TheDiscountIsCheckedAgainstTheCustomersMaximum) {
     EXPECT_EQ(isError, c.isError);
     EXPECT_EQ(isWarning, c.isWarning);
     EXPECT_EQ(message, c.message ? first + c.message : String());
+  }
+}
+
+// A journal line's invoice number names a posted invoice of its customer: a credit note of the
+// number, or another customer's invoice, is none.
+TEST_F(ReceivablesLookups, ACustomersInvoiceIsAPostedInvoiceOfThatCustomer) {
+  const auto posted = [&](int32_t salesType, const char16_t* customer, int32_t number) {
+    InsertRowInto(*database->Factory(IDTABLESOPOSTEDHEAD, u"COMPANY"),
+                  {{u"SalesType", Variant::Integer(salesType)},
+                   {u"Customer", Variant::Str(customer)},
+                   {u"InvoiceNumber", Variant::Integer(number)}});
+  };
+  posted(0, u"C1", 100);
+  posted(1, u"C1", 200);
+  posted(0, u"C2", 300);
+  const struct {
+    const char* what;
+    const char16_t* customer;
+    int32_t number;
+    bool expected;
+  } cases[] = {
+      {"the customer's invoice", u"C1", 100, true},
+      {"a credit note of the number", u"C1", 200, false},
+      {"another customer's invoice", u"C1", 300, false},
+      {"a number never posted", u"C1", 101, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(database->ARInvoiceExists(c.customer, c.number, false), c.expected);
   }
 }
 
