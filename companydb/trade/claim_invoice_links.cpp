@@ -48,12 +48,14 @@ bool TvqDefaultDatabase::SetClaimNumberToInvoices(int32_t recordID, int32_t clai
   TvqTable& transactions = tables::ARTransTable(*this);
   TvqTable& invoices = tables::SoHeadPostedTable(*this);
   for (lines.First(); !lines.Eof(); lines.Next()) {
-    // The invoice number the line stands for is that of its receivable transaction.
+    // The invoice number the line stands for is that of its receivable transaction. A line
+    // whose transaction is gone, or holds no number, stands for no invoice: its range would
+    // be every unnumbered invoice.
     int32_t invoiceNumber = 0;
     if (!lookups::FindExact(transactions, claims::kTransactionsById,
                             {Int(lookups::FieldInteger(lines, u"ARTransactionRecordId"))}) ||
         !TryStrToInt(lookups::FieldText(transactions, u"InvoiceNumber"), invoiceNumber)) {
-      invoiceNumber = 0;
+      continue;
     }
     invoices.SetIndexNumber(kInvoicesByNumber);
     invoices.SetRange({Int(0), Int(invoiceNumber)});

@@ -21,7 +21,9 @@ class ClaimQueries : public test::PlannedCompanyTest {
  protected:
   ClaimQueries()
       : PlannedCompanyTest({u"ARBSHEAD", u"ARPBSHEA", u"ARBSPCLM", u"SOPHEAD", u"ARPMODE",
-                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARDLVRER"}) {}
+                            u"ARCUST", u"GESPERSN", u"SOHMISC", u"GETASKS", u"USERS", u"INCPWH", u"ARPTERM", u"ARDLVRER",
+                            u"ARBSLINE", u"ARPBSLIN", u"ARTRANS", u"ARCBAL", u"GEPERIOD",
+                            u"CURHEADS", u"ARSETTLE"}) {}
 
   int32_t PostedHead(int32_t number, uint32_t date, const String& ssNumber) {
     return InsertRowInto(tables::ARPostedBankServiceHeadTable(*database),
@@ -77,6 +79,51 @@ TEST_F(ClaimQueries, AnInvoiceWithoutClaimDateGivesItsInvoiceDate) {
   EXPECT_EQ(claimDate, static_cast<int32_t>(Day(2024, 5, 2)));
   EXPECT_EQ(database->GetClaimNumberForInvoice(501, claimDate), 0);
   EXPECT_EQ(claimDate, 0);
+}
+
+// A claim's number (and date) goes onto the posted invoices its lines stand for: a line whose
+// receivable transaction is gone stands for no invoice, and no other invoice takes its claim.
+TEST_F(ClaimQueries, AClaimsNumberGoesOnlyOnTheInvoicesOfItsLines) {
+  test::AddBareCustomer(*database, u"C1");
+  TvqTable& invoices = tables::SoHeadPostedTable(*database);
+  const auto invoice = [&](int32_t number) {
+    return InsertRowInto(invoices, {{u"SalesType", Variant::Integer(0)},
+                                    {u"InvoiceNumber", Variant::Integer(number)},
+                                    {u"Customer", Variant::Str(u"C1")},
+                                    {u"ClaimNumber", Variant::Integer(5)}});
+  };
+  const int32_t claimed = invoice(500), unnumbered = invoice(0), other = invoice(501);
+  const int32_t transaction = InsertRowInto(
+      tables::ARTransTable(*database),
+      {{u"HeadId", Variant::Integer(claimed)}, {u"InvoiceNumber", Variant::Str(u"500")}});
+  for (const bool posted : {false, true}) {
+    TvqTable& lines = posted ? tables::ARPostedBankServiceLineTable(*database)
+                             : tables::ARBankServiceLineTable(*database);
+    for (const int32_t id : {transaction, transaction + 100}) {
+      InsertRowInto(lines, {{u"HeadId", Variant::Integer(1)},
+                            {u"ARTransactionRecordId", Variant::Integer(id)}});
+    }
+  }
+  const auto claims = [&] {
+    std::vector<std::pair<int32_t, int32_t>> values;
+    invoices.CancelRange();
+    invoices.SetIndexNumber(0);
+    for (const int32_t id : {claimed, unnumbered, other}) {
+      EXPECT_TRUE(invoices.Findkey({Variant::Integer(id)}));
+      values.emplace_back(invoices.vqFieldByName(u"ClaimNumber")->GetAsInteger(),
+                          invoices.vqFieldByName(u"InvoiceClaimDate")->GetAsInteger());
+    }
+    return values;
+  };
+  using Claims = std::vector<std::pair<int32_t, int32_t>>;
+  for (const bool posted : {false, true}) {
+    SCOPED_TRACE(posted ? "posted lines" : "open lines");
+    EXPECT_TRUE(database->SetClaimNumberToInvoices(1, posted ? 42 : 41, posted));
+    EXPECT_EQ(claims(), (Claims{{posted ? 42 : 41, 0}, {5, 0}, {5, 0}}));
+  }
+  const int32_t claimDate = static_cast<int32_t>(Day(2024, 6, 3));
+  EXPECT_TRUE(database->SetClaimNumberAndDateToInvoices(1, 43, claimDate, true));
+  EXPECT_EQ(claims(), (Claims{{43, claimDate}, {5, 0}, {5, 0}}));
 }
 
 TEST_F(ClaimQueries, UndoingABookingTouchesOnlyBookedPaymentsOfTheDate) {
