@@ -172,7 +172,11 @@ TEST_F(FieldCrossTypeViews, WritesStoreTheTargetCodesForm) {
     FakeFieldTable table;
     std::fill(table.record.begin(), table.record.end(), 0xEE);
     TvqField& field = table.AddDataField(u"Value", c.code, c.size);
-    c.write(field);
+    try {
+      c.write(field);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << c.what << ": " << ToUtf8(e.Message());
+    }
     EXPECT_EQ(Bytes(table.record.begin(), table.record.begin() + c.size), c.stored) << c.what;
   }
 }
@@ -269,7 +273,11 @@ TEST_F(FieldCrossTypeViews, ReadsGiveTheViewOfTheStoredForm) {
     auto field = MakeBufferField(c.code, static_cast<int32_t>(c.bytes.size()));
     field->SetInternalBufferValue(c.bytes.data());
     if (c.memoSize) field->SetMemoSize(c.memoSize);
-    EXPECT_EQ(c.read(*field), c.expected) << c.what;
+    try {
+      EXPECT_EQ(c.read(*field), c.expected) << c.what;
+    } catch (const Exception& e) {
+      ADD_FAILURE() << c.what << ": " << ToUtf8(e.Message());
+    }
   }
 }
 
