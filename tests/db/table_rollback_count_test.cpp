@@ -1,5 +1,8 @@
-// A rollback that undoes a table's insert also takes the insert out of the table's known count.
+// A rollback that undoes a table's insert also takes the insert out of the table's known count, and
+// only an insert that was counted.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "db/field/field.h"
 #include "db/table/table.h"
@@ -45,6 +48,32 @@ TEST_F(TableRollbackCount, TheKnownCountAgreesWithTheFileAfterTheRollback) {
   db.Rollback();
   EXPECT_EQ(StoredCount(), 3);
   EXPECT_EQ(table->GetRecordCount(), 3);
+}
+
+// An insert that never wrote (a duplicate key, or one begun and not yet posted) has nothing in the
+// count for the rollback to take out.
+TEST_F(TableRollbackCount, AnInsertThatNeverWroteLeavesTheCount) {
+  const struct {
+    const char* what;
+    std::function<void()> insert;
+  } cases[] = {
+      {"a duplicate key",
+       [&] {
+         table->Insert();
+         table->vqFieldByName(u"RecordId")->SetAsInteger(2);
+         EXPECT_THROW(table->Post(), Exception);
+       }},
+      {"not yet posted", [&] { table->Insert(); }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(table->GetRecordCount(), 3) << c.what;
+    db.StartTransaction();
+    c.insert();
+    ASSERT_EQ(table->State(), dsInsert) << c.what;
+    db.Rollback();
+    EXPECT_EQ(table->GetRecordCount(), 3) << c.what;
+    table->Cancel();
+  }
 }
 
 TEST_F(TableRollbackCount, AnUnknownCountStaysUnknown) {
