@@ -487,7 +487,8 @@ class TvqTable : public DataSetCore,
   virtual bool GetDetailRecord(uint8_t*, int32_t) { return false; }
   void SetStampRecordsOn();
   void TakeStampRecordsOff();
-  // The database rolled back: an insert in progress no longer counts.
+  // The database rolled back: an insert in progress whose write raised the known count no longer
+  // counts.
   void InsertRolledBack();
   // Sets the variant-conversion flag of the table and of every field.
   void ConvertVariant();
@@ -1041,6 +1042,8 @@ class TvqTable : public DataSetCore,
 
   // --- counts (table_counts.cpp) ---
   int32_t fGetRecordCount = -1;
+  // The insert in progress has written its record and raised the known count.
+  bool fInsertCounted = false;
   bool fPrepareStartKeyEndKeyDone = false;
   int32_t fKeyStartp = 0, fKeyEndp = 10000;
   double fKeyRangePercent = 1.0;

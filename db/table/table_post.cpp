@@ -180,7 +180,10 @@ void TvqTable::InternalPost() {
   fPostState = State();
   AfterPostOrDelete(false);
   if (State() == dsInsert) {
-    if (fGetRecordCount >= 0) ++fGetRecordCount;
+    if (fGetRecordCount >= 0) {
+      ++fGetRecordCount;
+      fInsertCounted = true;
+    }
     RecordSetChanged(1);
   }
   if (AfterPostDelete) AfterPostDelete(*this);
@@ -417,6 +420,7 @@ void TvqTable::InternalEdit() {
 
 void TvqTable::InternalInsert() {
   ResetReadAhead();
+  fInsertCounted = false;
   fOldValueState = dsInsert;
 }
 
@@ -427,12 +431,16 @@ void TvqTable::InternalCancel() {
 
 void TvqTable::StateChanged() {
   fValidating = false;
+  fInsertCounted = false;
   for (auto& f : fOwnedFields) f->SetModified(false);
   SetModified(false);
 }
 
+// Only an insert that was counted is taken out: one whose write failed, or that was never posted,
+// left the count as it was.
 void TvqTable::InsertRolledBack() {
-  if (State() == dsInsert && fGetRecordCount > 0) --fGetRecordCount;
+  if (State() == dsInsert && fInsertCounted && fGetRecordCount > 0) --fGetRecordCount;
+  fInsertCounted = false;
 }
 
 void TvqTable::DoBeforePost() {

@@ -14,6 +14,7 @@
 #include "db/field_type_codes.h"
 #include "foundation/packed_dates.h"
 #include "foundation/time_stamp.h"
+#include "platform/datetime.h"
 #include "fake_field_table.h"
 #include "support/format_settings_guard.h"
 
@@ -37,6 +38,20 @@ Bytes Le(uint64_t value, size_t size) {
   return bytes;
 }
 
+Bytes Dbl(double value) { return Le(std::bit_cast<uint64_t>(value), 8); }
+
+// A stamp's 8 bytes: the time of day in milliseconds, then the day number (1 January of year 1
+// is day 1).
+Bytes Stamp(int32_t date, int32_t time) {
+  return Le(static_cast<uint32_t>(time) | (uint64_t{static_cast<uint32_t>(date)} << 32), 8);
+}
+
+// Day numbers of a stamp, counted independently of the code under test.
+constexpr int32_t kStampDay2024_03_05 = 738950;
+constexpr int32_t kStampDay1899_12_30 = 693594;  // the day of date-time 0
+constexpr double kDateTime2024_03_05 = 45356;
+constexpr int32_t kMsAt14_07_09 = ((14 * 60 + 7) * 60 + 9) * 1000;
+
 class FieldConversions : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +72,9 @@ struct WriteCase {
 
 TEST_F(FieldConversions, WritesStoreTheCodesForm) {
   const double march5 = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 0);
+  const uint32_t march5Rec = PackDateRec(2024, 3, 5);
+  const uint32_t at1407 = PackTimeRec(14, 7, 9, 0);
+  const auto null = [](TvqField& f) { f.SetAsVariant(Variant::Null()); };
   const WriteCase cases[] = {
       {"float 2.9 truncates", 1004, 4, [](TvqField& f) { f.SetAsFloat(2.9); }, Le(2, 4)},
       {"float -2.9 truncates", 1004, 4, [](TvqField& f) { f.SetAsFloat(-2.9); }, Le(-2, 4)},
@@ -137,12 +155,107 @@ TEST_F(FieldConversions, WritesStoreTheCodesForm) {
        Le('A', 1)},
       {"memo text", 1021, 6, [](TvqField& f) { f.SetAsString(u"abcdefgh"); },
        Bytes{'a', 'b', 'c', 'd', 'e', 'f'}},
+      // 64-bit numbers.
+      {"large into single rounds to single precision", 1010, 4,
+       [](TvqField& f) { f.SetAsLargeInt(16777217); },
+       Le(std::bit_cast<uint32_t>(16777216.0f), 4)},
+      {"large into double", 1011, 8, [](TvqField& f) { f.SetAsLargeInt(-5000000000); },
+       Dbl(-5000000000.0)},
+      {"large into text keeps all 64 bits", 1018, 14,
+       [](TvqField& f) { f.SetAsLargeInt(-12345678901); }, Text("-12345678901", 14, false)},
+      {"large into short text", 1017, 12, [](TvqField& f) { f.SetAsLargeInt(4294967296); },
+       Text("4294967296", 12, true)},
+      {"large into memo as its text", 1021, 12, [](TvqField& f) { f.SetAsLargeInt(9876543210); },
+       Text("9876543210", 12, false)},
+      {"integer into memo as its text", 1021, 6, [](TvqField& f) { f.SetAsInteger(-42); },
+       Text("-42", 6, false)},
+      {"large into date keeps the low 32 bits", 1022, 4,
+       [&](TvqField& f) { f.SetAsLargeInt((int64_t{3} << 32) + march5Rec); }, Le(march5Rec, 4)},
+      {"large into time keeps the low 32 bits", 1036, 4,
+       [&](TvqField& f) { f.SetAsLargeInt((int64_t{1} << 32) + at1407); }, Le(at1407, 4)},
+      {"large 0 into stamp is not empty", 1026, 8, [](TvqField& f) { f.SetAsLargeInt(0); },
+       Stamp(1, 1)},
+      {"large into stamp: low half time, high half date", 1026, 8,
+       [](TvqField& f) {
+         f.SetAsLargeInt(static_cast<int64_t>((uint64_t{kStampDay2024_03_05} << 32) |
+                                              kMsAt14_07_09));
+       },
+       Stamp(kStampDay2024_03_05, kMsAt14_07_09)},
+      {"large into date-time as days", 1040, 8, [](TvqField& f) { f.SetAsLargeInt(45356); },
+       Dbl(kDateTime2024_03_05)},
+      // Booleans and floats into the packed codes.
+      {"true into date", 1022, 4, [](TvqField& f) { f.SetAsBoolean(true); }, Le(1, 4)},
+      {"true into time", 1036, 4, [](TvqField& f) { f.SetAsBoolean(true); }, Le(1, 4)},
+      {"false into date-time", 1040, 8,
+       [](TvqField& f) {
+         f.SetAsFloat(7);
+         f.SetAsBoolean(false);
+       },
+       Dbl(0)},
+      {"float into date takes its day", 1046, 4,
+       [](TvqField& f) { f.SetAsFloat(kDateTime2024_03_05 + 0.75); }, Le(march5Rec, 4)},
+      {"float into time takes its time of day", 1036, 4,
+       [](TvqField& f) { f.SetAsFloat(kDateTime2024_03_05 + EncodeTime(14, 7, 9, 0)); },
+       Le(at1407, 4)},
+      // Packed dates, times and stamps into the codes of another form.
+      {"date into 1000", 1000, 4, [&](TvqField& f) { f.SetAsDate(march5Rec); }, Le(march5Rec, 4)},
+      {"date into 1004", 1004, 4, [&](TvqField& f) { f.SetAsDate(0xFFFFFFFEu); },
+       Le(0xFFFFFFFEu, 4)},
+      {"date into stamp", 1026, 8, [&](TvqField& f) { f.SetAsDate(march5Rec); },
+       Stamp(kStampDay2024_03_05, 0)},
+      {"time into stamp lies on the day of date-time 0", 1026, 8,
+       [&](TvqField& f) { f.SetAsTime(at1407); }, Stamp(kStampDay1899_12_30, kMsAt14_07_09)},
+      {"date into date-time", 1040, 8, [&](TvqField& f) { f.SetAsDate(march5Rec); },
+       Dbl(kDateTime2024_03_05)},
+      {"time into date-time", 1040, 8,
+       [](TvqField& f) { f.SetAsTime(PackTimeRec(12, 0, 0, 0)); }, Dbl(0.5)},
+      {"stamp into date-time", 1040, 8,
+       [](TvqField& f) { f.SetAsTimeStamp({43200000, kStampDay2024_03_05}); },
+       Dbl(kDateTime2024_03_05 + 0.5)},
+      // Null into the number, text and memo codes.
+      {"Null into 32-bit integer", 1004, 4,
+       [&](TvqField& f) {
+         f.SetAsInteger(77);
+         null(f);
+       },
+       Le(0, 4)},
+      {"Null into 64-bit integer", 1005, 8,
+       [&](TvqField& f) {
+         f.SetAsLargeInt(-1);
+         null(f);
+       },
+       Le(0, 8)},
+      {"Null into text", 1018, 6,
+       [&](TvqField& f) {
+         f.SetAsString(u"abc");
+         null(f);
+       },
+       Le(0, 6)},
+      {"Null into memo", 1021, 6,
+       [&](TvqField& f) {
+         f.SetAsString(u"abc");
+         null(f);
+       },
+       Le(0, 6)},
+      // JSON boolean.
+      {"JSON true", 1034, 4, [](TvqField& f) { SetAsJsonBoolean(f, nlohmann::json(true)); },
+       Le(0xFFFFFFFF, 4)},
+      {"JSON text is no truth", 1023, 1,
+       [](TvqField& f) {
+         f.SetAsBoolean(true);
+         SetAsJsonBoolean(f, nlohmann::json("true"));
+       },
+       Le(0, 1)},
   };
   for (const WriteCase& c : cases) {
     FakeFieldTable table;
     std::fill(table.record.begin(), table.record.end(), 0xEE);
     TvqField& field = table.AddDataField(u"Value", c.code, c.size);
-    c.write(field);
+    try {
+      c.write(field);
+    } catch (const Exception& e) {
+      ADD_FAILURE() << c.what << ": " << ToUtf8(e.Message());
+    }
     EXPECT_EQ(Bytes(table.record.begin(), table.record.begin() + c.size), c.stored) << c.what;
   }
 }
@@ -162,6 +275,18 @@ TEST_F(FieldConversions, ReadsByCode) {
   const auto asLarge = [](TvqField& f) { return Num(f.GetAsLargeInt()); };
   const auto asBool = [](TvqField& f) { return String(f.GetAsBoolean() ? u"true" : u"false"); };
   const auto asText = [](TvqField& f) { return f.GetAsString(); };
+  const auto asDate = [](TvqField& f) { return Num(f.GetAsDate()); };
+  const auto asTime = [](TvqField& f) { return Num(f.GetAsTime()); };
+  const auto asStampDate = [](TvqField& f) { return Num(f.GetAsTimeStamp().Date); };
+  const auto asStampTime = [](TvqField& f) { return Num(f.GetAsTimeStamp().Time); };
+  const auto asColoredLarge = [](TvqField& f) {
+    f.FieldOptions = foColorCombox;
+    return Num(f.GetAsLargeInt());
+  };
+  const uint32_t march5 = PackDateRec(2024, 3, 5);
+  const uint32_t at1407 = PackTimeRec(14, 7, 9, 0);
+  const Bytes stamp = Stamp(kStampDay2024_03_05, kMsAt14_07_09);
+  const Bytes moment = Dbl(kDateTime2024_03_05 + EncodeTime(14, 7, 9, 0));
   const ReadCase cases[] = {
       {"64-bit low half", 1005, Le((uint64_t{1} << 32) + 7, 8), asInt, u"7"},
       {"64-bit whole", 1005, Le((uint64_t{1} << 32) + 7, 8), asLarge, u"4294967303"},
@@ -208,11 +333,54 @@ TEST_F(FieldConversions, ReadsByCode) {
          return Num(f.GetAsInteger());
        },
        u"16777215"},
+      // 64-bit reads.
+      {"double truncated toward zero in 64 bits", 1011, Dbl(-27500000000.75), asLarge,
+       u"-27500000000"},
+      {"single truncated toward zero", 1010, Le(std::bit_cast<uint32_t>(-2.5f), 4), asLarge, u"-2"},
+      {"date as its number", 1022, Le(march5, 4), asLarge, Num(march5)},
+      {"time as its number", 1036, Le(at1407, 4), asLarge, Num(at1407)},
+      {"memo as a number", 1021, Text("123", 8, false),
+       [](TvqField& f) {
+         f.SetMemoSize(3);
+         return Num(f.GetAsLargeInt());
+       },
+       u"123"},
+      {"memo without a size is 0", 1021, Text("123", 8, false), asLarge, u"0"},
+      {"text as a number", 1018, Text("-17", 6, false), asLarge, u"-17"},
+      {"short text as a number", 1017, Text("42", 6, true), asLarge, u"42"},
+      {"color text that is a number", 1018, Text("255", 6, false), asColoredLarge, u"255"},
+      {"empty stamp as a large number", 1026, Stamp(0, 0), asLarge, u"0"},
+      {"stamp as its date number", 1026, stamp, asLarge, Num(march5)},
+      {"date-time truncated toward zero", 1040, Dbl(-0.5), asLarge, u"0"},
+      {"date-time as its day", 1040, moment, asLarge, u"45356"},
+      {"32-bit true", 1034, Le(0xFFFFFFFF, 4), asLarge, u"-1"},
+      {"8-bit true", 1023, Le(5, 1), asLarge, u"1"},
+      // Truth, whole numbers, dates and times of a stamp and a date-time.
+      {"empty stamp is false", 1026, Stamp(0, 0), asBool, u"false"},
+      {"a stamp of time only is true", 1026, Stamp(0, 1), asBool, u"true"},
+      {"stamp as integer", 1026, stamp, asInt, Num(march5)},
+      {"empty stamp as integer", 1026, Stamp(0, 0), asInt, u"0"},
+      {"date of a stamp", 1026, stamp, asDate, Num(march5)},
+      {"date of an empty stamp", 1026, Stamp(0, 0), asDate, u"0"},
+      {"time of a stamp", 1026, stamp, asTime, Num(at1407)},
+      {"time of an empty stamp", 1026, Stamp(0, 0), asTime, u"0"},
+      {"date-time 0 is false", 1040, Dbl(0), asBool, u"false"},
+      {"date-time within day 0 is true", 1040, Dbl(0.25), asBool, u"true"},
+      {"date-time as integer", 1040, Dbl(-3.9), asInt, u"-3"},
+      {"date of a date-time", 1040, moment, asDate, Num(march5)},
+      {"time of a date-time", 1040, moment, asTime, Num(at1407)},
+      {"stamp date of a date-time", 1040, moment, asStampDate, Num(kStampDay2024_03_05)},
+      {"stamp time of a date-time", 1040, moment, asStampTime, Num(kMsAt14_07_09)},
+      {"date of 1000", 1000, Le(march5, 4), asDate, Num(march5)},
   };
   for (const ReadCase& c : cases) {
     auto field = MakeBufferField(c.code, static_cast<int32_t>(c.bytes.size()));
     field->SetInternalBufferValue(c.bytes.data());
-    EXPECT_EQ(ToUtf8(c.read(*field)), ToUtf8(c.expected)) << c.what;
+    try {
+      EXPECT_EQ(ToUtf8(c.read(*field)), ToUtf8(c.expected)) << c.what;
+    } catch (const Exception& e) {
+      ADD_FAILURE() << c.what << ": " << ToUtf8(e.Message());
+    }
   }
 }
 
@@ -222,6 +390,7 @@ struct RefusalCase {
   std::function<void(TvqField&)> access;
   const char* operation;
   const char* inner;
+  Bytes bytes{};  // the value before the access; none: 0x2A written as a 32-bit integer
 };
 
 TEST_F(FieldConversions, RefusalsAndFailuresAreWrappedWithTheOperation) {
@@ -258,24 +427,51 @@ TEST_F(FieldConversions, RefusalsAndFailuresAreWrappedWithTheOperation) {
       {1004, 4, [](TvqField& f) { f.SetAsVariant(Variant::Str(u"x")); }, "SetVARIANT",
        "not a valid integer"},
       {1004, 4, [](TvqField& f) { f.SetAsFloat(1e30); }, "SetFLOAT", "floating point"},
+      {1029, 4, [](TvqField& f) { f.SetAsDate(PackDateRec(2024, 3, 5)); }, "SetDATE", "as Date"},
+      {1029, 4, [](TvqField& f) { f.GetAsDate(); }, "GetDATE", "as Date"},
+      {1003, 2, [](TvqField& f) { f.SetAsDate(1); }, "SetDATE", "as Date"},
+      {1016, 1, [](TvqField& f) { f.SetAsDate(1); }, "SetDATE", "as Date"},
+      {1022, 4, [](TvqField& f) { f.SetAsTimeStamp({1, kStampDay2024_03_05}); }, "SetTimeStamp",
+       "as Timestamp"},
+      {1021, 4, [](TvqField& f) { f.SetAsFloat(1); }, "SetFLOAT", "as Float"},
+      {1042, 1, [](TvqField& f) { f.SetAsFloat(1); }, "SetFLOAT", "as Float"},
+      {1021, 4, [](TvqField& f) { f.GetAsBoolean(); }, "GetasBoolean", "as Boolean"},
+      {1021, 4, [](TvqField& f) { f.GetAsTime(); }, "GetTIME", "as Time"},
+      {1046, 4, [](TvqField& f) { f.GetAsTime(); }, "GetTIME", "as Time"},
+      {1019, 4, [](TvqField& f) { f.SetAsString(u"1"); }, "SetSTRING", "as String"},
+      {1018, 6,
+       [](TvqField& f) {
+         f.FieldOptions = foColorCombox;
+         f.GetAsLargeInt();
+       },
+       "GetLargeINT", "not a valid integer", Text("red", 6, false)},
+      {1011, 8, [](TvqField& f) { f.GetAsLargeInt(); }, "GetLargeINT", "floating point", Dbl(1e30)},
+      {1040, 8, [](TvqField& f) { f.GetAsLargeInt(); }, "GetLargeINT", "floating point",
+       Dbl(-1e300)},
+      {1026, 8, [](TvqField& f) { f.GetAsDate(); }, "GetDATE", "is not a valid timestamp",
+       Stamp(5, -1)},
+      {1026, 8, [](TvqField& f) { f.GetAsLargeInt(); }, "GetLargeINT", "is not a valid timestamp",
+       Stamp(0, 90000000)},
   };
   for (const RefusalCase& c : cases) {
     FakeFieldTable table;
     TvqField& field = table.AddDataField(u"Value", 1004, c.size);
     field.SetAsInteger(0x2A);
     field.SetInternalDataType(c.code);
+    std::copy(c.bytes.begin(), c.bytes.end(), table.record.begin());
     const Bytes before(table.record.begin(), table.record.begin() + c.size);
     try {
       c.access(field);
-      ADD_FAILURE() << c.operation << " did not fail";
+      ADD_FAILURE() << c.operation << " on " << c.code << " did not fail";
     } catch (const EvqDatabaseError& error) {
       EXPECT_EQ(error.ErrorNumber(), kErrFieldError) << c.operation;
       const std::string message = ToUtf8(error.Message());
       EXPECT_THAT(message, HasSubstr(std::string("Error in function ") + c.operation +
                                      " for field Value@/data/GECUST ["));
-      EXPECT_THAT(message, HasSubstr(c.inner)) << c.operation;
+      EXPECT_THAT(message, HasSubstr(c.inner)) << c.operation << " on " << c.code;
     }
-    EXPECT_EQ(Bytes(table.record.begin(), table.record.begin() + c.size), before) << c.operation;
+    EXPECT_EQ(Bytes(table.record.begin(), table.record.begin() + c.size), before)
+        << c.operation << " on " << c.code;
   }
 }
 
@@ -379,6 +575,33 @@ TEST_F(FieldConversions, JsonViews) {
   EXPECT_EQ(*AsJsonString(*name), text);
   EXPECT_THROW(AsJsonValue(*MakeBufferField(1021, 8)), EvqDatabaseError);
   EXPECT_THROW(AsJsonValue(*MakeBufferField(1019, 8)), EvqDatabaseError);
+}
+
+TEST_F(FieldConversions, NullIntoMemoLeavesNoMemoText) {
+  FakeFieldTable table;
+  TvqField& memo = table.AddDataField(u"Note", 1021, 8);
+  memo.SetAsString(u"abc");
+  ASSERT_EQ(memo.MemoSize(), 3);
+  memo.SetAsVariant(Variant::Null());
+  EXPECT_EQ(memo.MemoSize(), 0);
+  EXPECT_EQ(memo.GetAsString(), u"");
+}
+
+TEST_F(FieldConversions, TheBufferFormOfAMemoIsZeros) {
+  auto memo = MakeBufferField(1021, 4);
+  uint8_t buffer[4] = {1, 2, 3, 4};
+  memo->SetVariantToBuffer(Variant::Str(u"abc"), buffer);
+  EXPECT_EQ(Bytes(buffer, buffer + 4), Bytes(4, 0));
+}
+
+TEST_F(FieldConversions, TrueIntoADateTimeIsTheCurrentMoment) {
+  FakeFieldTable table;
+  TvqField& field = table.AddDataField(u"At", 1040, 8);
+  const double before = Now();
+  field.SetAsBoolean(true);
+  const double stored = field.GetAsDateTime();
+  EXPECT_GE(stored, before);
+  EXPECT_LE(stored, Now());
 }
 
 }  // namespace

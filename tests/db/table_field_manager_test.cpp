@@ -294,6 +294,18 @@ TEST_F(Dictionary, InsertAndRenameKeepOneRowPerFieldAndVersion) {
   EXPECT_EQ(m.FieldProperties(kCustomers, u"EmailAddress")->OffsetOfField, 53);
 }
 
+// Rows of the program's own version that put the field elsewhere are removed, so that the one at
+// the asked place is the definition the list gives.
+TEST_F(Dictionary, InsertRemovesTheRowsOfItsVersionThatPlaceTheFieldElsewhere) {
+  fixture.AddField({kCustomers, u"Email", 1018, 53, 61, kProgram, u"Netfang"});
+  fixture.AddField({kCustomers, u"Email", 1018, 60, 61, kProgram, u"Netfang"});
+  fixture.AddField({kCustomers, u"Email", 1018, 53, 40, kProgram, u"Netfang"});
+  TTableFieldManager& m = Manager();
+  m.InsertFieldToTable(kCustomers, 53, u"Email", u"Netfang", 1018, 61, 0, 0);
+  EXPECT_EQ(m.FieldProperties(kCustomers, u"Email")->OffsetOfField, 53);
+  EXPECT_EQ(m.FieldProperties(kCustomers, u"Email")->SizeOfField, 61);
+}
+
 TEST_F(Dictionary, ANamedDictionaryIsReadFromItsOwnFiles) {
   test::TempDir data;
   test::DictionaryFixture named(data.Path(), true, u"anna");
