@@ -87,6 +87,36 @@ TEST_F(MemberFeeHeads, TheIssueNumbersAreCheckedOnlyWhenTheCompanyChargesByIssue
   }
 }
 
+TEST_F(MemberFeeHeads, AnIssueNeedsItsFeeHeadAndAValidIssueNumber) {
+  auto issues = database->Factory<TTableORFeeHeadIssue>();
+  const String feeHead = issues->Obj()->FeeHeadNumber()->DisplayLabel();
+  const String issue = issues->Obj()->Issue()->DisplayLabel();
+  const struct {
+    const char16_t *feeHead, *issue;
+    std::vector<String> messages;  // a part of each; none: accepted
+  } cases[] = {
+      {u"AB", u"202001", {}},
+      {u"", u"202001", {u"Skrá þarf inn " + feeHead}},
+      {u"AB", u"", {u"Skrá þarf inn " + issue}},
+      {u"AB", u"20A001", {issue + u" " + kNotAnIssue}},
+      {u"AB", u"2020", {issue + u" " + kNotAnIssue}},
+      {u"", u"", {u"Skrá þarf inn " + feeHead, u"Skrá þarf inn " + issue}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.feeHead) + u"|" + c.issue));
+    issues->Insert();
+    issues->Obj()->FeeHeadNumber()->SetAsString(c.feeHead);
+    issues->Obj()->Issue()->SetAsString(c.issue);
+    const CollectedValidation refusal = CollectValidation(*database, *issues);
+    issues->Cancel();
+    const std::vector<String> messages = CollectedMessages(refusal.text);
+    ASSERT_EQ(messages.size(), c.messages.size()) << ToUtf8(refusal.text);
+    for (size_t i = 0; i < messages.size(); ++i) {
+      EXPECT_NE(messages[i].find(c.messages[i]), String::npos) << ToUtf8(messages[i]);
+    }
+  }
+}
+
 TEST_F(MemberFeeHeads, AnIssuesPostMakesItsGroupOnceAndOnlyForATwoCharacterFeeHead) {
   PostIssue(u"AB", u"202001");
   auto issues = database->Factory<TTableORFeeHeadIssue>();
