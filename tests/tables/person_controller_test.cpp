@@ -234,6 +234,45 @@ TEST_F(PersonController, ACustomerRowPostWritesTheCustomerAndTheProspectRow) {
             customers->Obj()->RecordId()->GetAsInteger());
 }
 
+// A prospect row of the register beside its prospect: the post writes the prospect without the
+// prospect's own post writing the row back, and leaves the prospect table as it found it.
+TEST_F(PersonController, AProspectRowPostWritesTheProspectAndLeavesItsTableAsItWas) {
+  {
+    auto prospects = Open<TTableCRProspect>();
+    prospects->LinkToGeperson = true;
+    prospects->Insert();
+    Set(*prospects, u"IdNumber", u"1203894599");
+    Set(*prospects, u"FullName", u"Jón");
+    prospects->Post();
+  }
+  AddPerson(0, u"1203894599", {{u"FullName", u"Jón"}});
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    auto persons = std::make_unique<TTableGePerson>();
+    persons->SetPersonType(TTableGePerson::kProspect);
+    auto own = std::make_unique<TTableCRProspect>();
+    own->LinkToGeperson = linked;
+    TTableCRProspect& link = *own;
+    persons->SetLinkTable(std::move(own));
+    persons->SetDatabase(database.get());
+    persons->Open();
+    ASSERT_TRUE(Find(*persons, 0, u"1203894599"));
+    ASSERT_TRUE(persons->LastLinkFound());
+    const String name = linked ? u"Jón Jónsson" : u"Jón Jónsson yngri";
+    persons->Edit();
+    Set(*persons, u"FullName", name);
+    persons->Post();
+    EXPECT_EQ(link.LinkToGeperson, linked);
+    auto prospects = Open<TTableCRProspect>();
+    prospects->First();
+    EXPECT_EQ(Get(*prospects, u"FullName"), name);
+    EXPECT_EQ(Rows(), std::vector<String>{u"0:1203894599:" + name});
+    ASSERT_TRUE(Find(*persons, 0, u"1203894599"));
+    EXPECT_EQ(persons->Obj()->LinkRecordId()->GetAsInteger(),
+              prospects->Obj()->RecordId()->GetAsInteger());
+  }
+}
+
 TEST_F(PersonController, ASubscriberSharingTheAddressWritesItToThePayingCustomer) {
   Customer(u"4455", u"Greiðandi");
   auto subscribers = OfType(TTableGePerson::kSubscriber);
