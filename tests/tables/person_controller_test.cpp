@@ -56,16 +56,20 @@ class PersonController : public PersonTablesTest {
     customers->Post();
     return customers;
   }
+  // A stored prospect, stored as the register stores it, so that its own post makes no row.
+  std::unique_ptr<TTableCRProspect> Prospect(const String& number, const String& name) {
+    auto prospects = Open<TTableCRProspect>();
+    prospects->LinkToGeperson = true;
+    prospects->Insert();
+    Set(*prospects, u"IdNumber", number);
+    Set(*prospects, u"FullName", name);
+    prospects->Post();
+    return prospects;
+  }
 };
 
 TEST_F(PersonController, AProspectMakesItsRowAndANewerRowIsLeftAlone) {
-  auto prospects = Open<TTableCRProspect>();
-  // Stored as the register stores it, so that its own post makes no row.
-  prospects->LinkToGeperson = true;
-  prospects->Insert();
-  Set(*prospects, u"IdNumber", u"1203894599");
-  Set(*prospects, u"FullName", u"Jón");
-  prospects->Post();
+  auto prospects = Prospect(u"1203894599", u"Jón");
   TPersonController controller(*database);
   EXPECT_FALSE(controller.InsertUpdatePerson(*prospects->Obj()));
   auto persons = OfType(TTableGePerson::kNameRegister);
@@ -237,14 +241,7 @@ TEST_F(PersonController, ACustomerRowPostWritesTheCustomerAndTheProspectRow) {
 // A prospect row of the register beside its prospect: the post writes the prospect without the
 // prospect's own post writing the row back, and leaves the prospect table as it found it.
 TEST_F(PersonController, AProspectRowPostWritesTheProspectAndLeavesItsTableAsItWas) {
-  {
-    auto prospects = Open<TTableCRProspect>();
-    prospects->LinkToGeperson = true;
-    prospects->Insert();
-    Set(*prospects, u"IdNumber", u"1203894599");
-    Set(*prospects, u"FullName", u"Jón");
-    prospects->Post();
-  }
+  Prospect(u"1203894599", u"Jón");
   AddPerson(0, u"1203894599", {{u"FullName", u"Jón"}});
   for (const bool linked : {false, true}) {
     SCOPED_TRACE(linked);
