@@ -15,6 +15,7 @@
 #include "platform/exception.h"
 #include "platform/string_list.h"
 #include "support/raised_message.h"
+#include "support/refused_write.h"
 #include "tables/ar/customer_table.h"
 #include "tables/ge/deposit_barcode_tables.h"
 #include "tables/ge/deposit_report_tables.h"
@@ -110,6 +111,38 @@ TEST(DepositReports, LinesKeepTheReportedSumOfTheirBarcodeAndPeriod) {
   EXPECT_EQ(alfa.Sum(u"B", u"P", kReported), 4);
   report.lines->Delete();
   EXPECT_EQ(alfa.Sum(u"B", u"P", kReported), 0);
+}
+
+// A duplicate-key answer to the sum row's insert means another writer made the row meanwhile:
+// the line looks again and adds to the row instead of failing.
+TEST(DepositReports, ASumRowTakenMeanwhileIsLookedUpAgain) {
+  Company alfa;
+  Report report = NewReport(alfa.db, u"100", u"P");
+  {
+    const test::RefusedWrite refused(0, test::RefusedWrite::Of::kInserts,
+                                     engine::kStatusDuplicateKey);
+    EXPECT_EQ(test::RaisedMessage([&] { report.Line(u"A", 3); }), test::kNothingRaised);
+    EXPECT_TRUE(test::RefusedWrite::Refused());
+  }
+  EXPECT_EQ(alfa.Sum(u"A", u"P", kReported), 3);
+  EXPECT_EQ(report.lines->GetRealRecordCount(), 1);
+}
+
+// A sum row that cannot be written raises the write's own error and leaves nothing behind: the
+// next line of the barcode makes the row.
+TEST(DepositReports, ASumThatCannotBeWrittenStopsTheLineAndTheNextLineStillPosts) {
+  Company alfa;
+  Report report = NewReport(alfa.db, u"100", u"P");
+  {
+    const test::RefusedWrite refused(0, test::RefusedWrite::Of::kInserts);
+    EXPECT_NE(test::RaisedMessage([&] { report.Line(u"A", 3); }), test::kNothingRaised);
+    EXPECT_TRUE(test::RefusedWrite::Refused());
+  }
+  if (report.lines->State() != dsBrowse) report.lines->Cancel();
+  EXPECT_EQ(report.lines->GetRealRecordCount(), 0);
+  EXPECT_EQ(alfa.Sum(u"A", u"P", kReported), 0);
+  report.Line(u"A", 4);
+  EXPECT_EQ(alfa.Sum(u"A", u"P", kReported), 4);
 }
 
 TEST(DepositReports, AReportMovedToAnotherPeriodTakesItsQuantitiesAlong) {

@@ -35,7 +35,9 @@ sample::InstallationPlan CodeTablesPlan() {
                  u"VYLYKLAR", u"GRMATAR",  u"EDIVILL",  u"SKJALAKD", u"TOLLAFGR", u"TOLLTAXT",
                  u"RSK104",   u"DEPGRPS",  u"CUSTCCAT", u"CUSTCODE", u"CUSTMISC", u"CUEXCODE",
                  u"CUEXMISC", u"LEYFI",    u"ADEPGRPS", u"SHIPS",    u"PRSHIPS",
-                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC", u"GECTRLS"};
+                 u"GECTRLN",  u"GEDIM1",   u"ADFLNGJ",  u"GEDEFREC", u"GECTRLS",
+                 u"RSK408",   u"LANDHARB", u"LANDGRP",  u"FISHTYPE", u"FISHMETH", u"CUSTPROC",
+                 u"CUSTCLEA", u"CUSTSTOR", u"LANDNUMR", u"BUSNUMER"};
   plan.companies.emplace_back().id = u"ALFA";
   plan.templates = false;
   return plan;
@@ -144,6 +146,38 @@ TEST_F(CodeTables, ACodeListNeedsItsCodeAndDescriptionReportedOnTheFirstFailingF
       }
       table->Cancel();
     }
+  }
+}
+
+// The lists that ask nothing of a row beyond the record manager's own checks store a blank one,
+// each in its own file (the sample has no packaging codes and no product classification).
+TEST_F(CodeTables, ACodeListWithoutARuleOfItsOwnStoresABlankRowInItsFile) {
+  auto of = [this]<class T>(T*) { return [this] { return std::unique_ptr<TvqTable>(Open<T>()); }; };
+  const struct {
+    std::function<std::unique_ptr<TvqTable>()> open;
+    const char16_t* file;
+  } lists[] = {
+      {of((TTableRSK408*)nullptr), u"RSK408.DAT"},
+      {of((TTableLandingHarbours*)nullptr), u"LANDHARB.DAT"},
+      {of((TTableLandingGroups*)nullptr), u"LANDGRP.DAT"},
+      {of((TTableFishTypes*)nullptr), u"FISHTYPE.DAT"},
+      {of((TTableFishingMethods*)nullptr), u"FISHMETH.DAT"},
+      {of((TTableCustomsProcedure*)nullptr), u"CUSTPROC.DAT"},
+      {of((TTableCustomsClearance*)nullptr), u"CUSTCLEA.DAT"},
+      {of((TTableCustomCodeCategories*)nullptr), u"CUSTCCAT.DAT"},
+      {of((TTableCustomsStorage*)nullptr), u"CUSTSTOR.DAT"},
+      {of((TTableAdflutningsgjald*)nullptr), u"ADFLNGJ.DAT"},
+      {of((TTableLandNumber*)nullptr), u"LANDNUMR.DAT"},
+      {of((TTableFarmNumber*)nullptr), u"BUSNUMER.DAT"},
+  };
+  for (const auto& list : lists) {
+    SCOPED_TRACE(ToUtf8(list.file));
+    auto table = list.open();
+    EXPECT_EQ(table->TableName(), list.file);
+    table->Insert();
+    EXPECT_EQ(test::RaisedMessage([&] { table->Validate(nullptr); }), test::kNothingRaised);
+    table->Post();
+    EXPECT_EQ(list.open()->GetRealRecordCount(), 1);
   }
 }
 

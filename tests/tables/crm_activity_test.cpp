@@ -12,6 +12,7 @@
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "foundation/messages.h"
 #include "platform/datetime.h"
 #include "platform/string_functions.h"
@@ -33,7 +34,8 @@ class CrmActivities : public PlannedTablesTest {
   CrmActivities()
       : PlannedTablesTest({u"GEACT", u"GEACTLNK", u"GEATYPE", u"GEASTAT", u"GEREMIND",
                            u"GECTRLN", u"GECTRLS", u"USERS", u"VQMENUS", u"GEEMPL", u"ARCUST",
-                           u"APVEND", u"GEDEFREC", u"GEMEMO", u"NATION", u"EMBOOK", u"CRPROSP"}) {
+                           u"APVEND", u"GEDEFREC", u"GEMEMO", u"NATION", u"EMBOOK", u"CRPROSP",
+                           u"DOSUPPRT", u"DOGADS", u"CRCAMPGN"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return SafeFormat(text, args) + u" #" + FromUtf8(std::to_string(id));
     };
@@ -460,7 +462,9 @@ TEST_F(CrmActivityViews, EveryPartyTypeRefusesANumberThatIsNotThere) {
                {3, u"Starfsmaður 77 er ekki til. #3021244"},
                {4, u"Starfsmaður 77 er ekki til. #3021244"},
                {5, u"Bókun 77 er ekki til. #3021247"},
-               {6, u"Mögulegur viðskiptavinur 77 er ekki til. #3021245"}};
+               {6, u"Mögulegur viðskiptavinur 77 er ekki til. #3021245"},
+               {7, u"Supporter 77 er ekki til. #3021246"},
+               {8, u"Herferð 77 er ekki til. #3021248"}};
   auto links = Open<TTableGeActivityLink>();
   links->Insert();
   for (const auto& c : cases) {
@@ -474,6 +478,38 @@ TEST_F(CrmActivityViews, EveryPartyTypeRefusesANumberThatIsNotThere) {
     EXPECT_EQ(Refusal(*links), kNothingRaised) << type;
   }
   links->Cancel();
+}
+
+// Each party type names its party from its own register, the number as the link keeps it.
+TEST_F(CrmActivityViews, EveryPartyTypeNamesItsParty) {
+  const auto S = [](const char16_t* text) { return Variant::Str(text); };
+  AddClassRow(IDTABLEAPVENDORS, {{u"Number", S(u"V1")}, {u"Name", S(u"Vélar hf")}});
+  AddClassRow(IDTABLEGEEMPLOYEES, {{u"Number", S(u"E5")}, {u"Name", S(u"Sigga")}});
+  AddClassRow(IDTABLEEMBOOKING, {{u"BookingNumber", S(u"B1")}, {u"Name", S(u"Árshátíð")}});
+  AddClassRow(IDTABLECRMPROSPECTS, {{u"IdNumber", S(u"P1")}, {u"FullName", S(u"Páll Pálsson")}});
+  AddClassRow(IDTABLEDOSUPPORTERS,
+              {{u"IdNumber", S(u"S1")}, {u"FirstName", S(u"Gunnar")}, {u"SurName", S(u"Jónsson")}});
+  AddClassRow(IDTABLECRMCAMPAIGNS, {{u"CampaignId", Variant::Integer(9)}, {u"Description", S(u"Vorherferð")}});
+  const struct {
+    int32_t type;
+    const char16_t *number, *name;
+  } cases[] = {{2, u"V1", u"Vélar hf"},    {3, u"E5", u"Sigga"},
+               {4, u"E5", u"Sigga"},       {5, u"B1", u"Árshátíð"},
+               {6, u"P1", u"Páll Pálsson"}, {7, u"S1", u"Jónsson, Gunnar"},
+               {8, u"9", u"Vorherferð"}};
+  auto links = Open<TTableGeActivityLink>();
+  links->LinkName()->SetActive(true);
+  int32_t activity = 0;
+  for (const auto& c : cases) Link(*links, ++activity, c.type, c.number);
+  links->SetIndexNumber(0);
+  links->First();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_FALSE(links->Eof());
+    EXPECT_EQ(F(*links, u"ActivityLinkType").GetAsInteger(), c.type);
+    EXPECT_EQ(links->LinkName()->GetAsString(), c.name);
+    links->Next();
+  }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ class CrmLogTables : public PlannedTablesTest {
       : PlannedTablesTest({u"GECOMMUN", u"GECTYPE", u"GECPROP", u"GECRESLT", u"GECSTAT",
                            u"GECREASO", u"GECTRLN", u"GECTRLS", u"USERS", u"GECHAHEA",
                            u"GECHALIN", u"GEEVLOG", u"GEMEMO", u"ARCUST", u"GEEMAILH",
-                           u"GEEMAILL", u"GESOAPHE", u"GESOAPLI", u"GEDEFREC", u"VQMENUS", u"GEEMPL", u"GEACTLOG"}) {
+                           u"GEEMAILL", u"GESOAPHE", u"GESOAPLI", u"GEDEFREC", u"VQMENUS", u"GEEMPL", u"GEACTLOG",
+                           u"GEHIST"}) {
     MessageFormatHook = [](const String& text, const FormatArgs& args, int32_t id) {
       return WithId(SafeFormat(text, args), id);
     };
@@ -239,6 +240,24 @@ TEST_F(ChangeHeads, TheTableIdNamesTheFileAndTheTable) {
   EXPECT_EQ(heads->TableDisplayName()->DisplayLabel(), WithId(u"Töflulýsing", 3047554));
 }
 
+// --- the history ---
+
+TEST_F(CrmLogTables, AHistoryRowIsStoredWithItsTablesParentKind) {
+  for (int32_t parentType : {1, 2}) {
+    SCOPED_TRACE(parentType);
+    auto history = Open<TTableGeHistory>();
+    history->ParentType = parentType;
+    history->Insert();
+    F(*history, u"ParentRecordID").SetAsInteger(7);
+    history->Post();
+    const int32_t id = F(*history, u"RecordId").GetAsInteger();
+    auto stored = Open<TTableGeHistory>();
+    stored->SetIndexNumber(0);
+    ASSERT_TRUE(stored->Findkey({Variant::Integer(id)}));
+    EXPECT_EQ(F(*stored, u"ParentType").GetAsInteger(), parentType);
+  }
+}
+
 // --- the event log's national-registry update ---
 
 TEST_F(CrmLogTables, ARegistryUpdateReadsTheNumberPostcodesAndDeathFromItsText) {
@@ -278,6 +297,40 @@ TEST_F(CrmLogTables, ARegistryUpdateReadsTheNumberPostcodesAndDeathFromItsText) 
     EXPECT_EQ(log->ZIPTo()->GetAsString(), c.zipTo);
     EXPECT_EQ(log->Dead()->GetAsString(), c.dead);
   }
+}
+
+// A deleted row takes its full text out of the memo register with it: a later row given the
+// same RecordId would read it as its own.
+TEST_F(CrmLogTables, ADeletedRowTakesItsFullTextAndNoOtherWithIt) {
+  auto log = Open<TTableGeEventLog>();
+  log->FullText()->SetActive(true);
+  std::vector<int32_t> ids;
+  for (const char16_t* text : {u"fyrri langur texti", u"seinni langur texti"}) {
+    log->Insert();
+    F(*log, u"Text").SetAsString(u"stutt");
+    log->SetFullText(text);
+    log->Post();
+    ids.push_back(F(*log, u"RecordId").GetAsInteger());
+  }
+  // The full texts of the event log's rows in the memo register, by RecordId.
+  const auto stored = [this] {
+    std::vector<int32_t> owners;
+    TvqTable& memos = tables::GeMemoTable(*database);
+    memos.Refresh();
+    for (memos.First(); !memos.Eof(); memos.Next()) {
+      if (F(memos, u"TableId").GetAsInteger() == IDTABLEGEEVENTLOG) {
+        owners.push_back(F(memos, u"TableRecordId").GetAsInteger());
+      }
+    }
+    return owners;
+  };
+  ASSERT_EQ(stored(), ids);
+  log->SetIndexNumber(0);
+  ASSERT_TRUE(log->Findkey({Variant::Integer(ids[0])}));
+  log->Delete();
+  EXPECT_EQ(stored(), std::vector<int32_t>{ids[1]});
+  ASSERT_TRUE(log->Findkey({Variant::Integer(ids[1])}));
+  EXPECT_EQ(log->FullText()->GetAsString(), u"seinni langur texti");
 }
 
 // --- the action log ---

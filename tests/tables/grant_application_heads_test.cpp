@@ -302,6 +302,36 @@ TEST_F(GrantApplicationHeads, TheHeadSumsThePostedPaymentsOfItsApplicationNumber
   }
 }
 
+// The cost lines (payment type 1) of the head's own lines add to its total; the first payment
+// date is the first line's, in line order, that has one.
+TEST_F(GrantApplicationHeads, TheHeadAddsItsCostLinesAndShowsItsFirstPaymentDate) {
+  const int32_t id = NewHead(1), other = NewHead(1);
+  Edit(id, [](ORApplicationHeadObject& head) { head.TotalAmount()->SetAsFloat(100); });
+  const uint32_t march = HeadDay(3, 1);
+  const uint32_t april = HeadDay(4, 1);
+  const struct {
+    int32_t head, typeOfPayment;
+    double amount;
+    uint32_t paid;
+  } lines[] = {{id, 0, 50, 0}, {id, 1, 20, march}, {id, 1, 5, april}, {other, 1, 1000, 1}};
+  int32_t sequence = 0;
+  for (const auto& l : lines) {
+    Plain(IDTABLEORAPPLICATIONLINE, {{u"HeadId", I(l.head)},
+                                     {u"SequenceNumber", I(++sequence)},
+                                     {u"TypeOfPayment", I(l.typeOfPayment)},
+                                     {u"PaymentAmount", Variant::Double(l.amount)},
+                                     {u"ActualPaymentDate", Variant::UInt32(l.paid)}});
+  }
+  heads = database->Factory<TTableORApplicationHead>();
+  for (const char16_t* name : {u"CostAmount", u"TotalAmountWithCost", u"FirstPaymentDate"}) {
+    heads->Calc(name)->SetActive(true);
+  }
+  ToHead(id);
+  EXPECT_DOUBLE_EQ(heads->Calc(u"CostAmount")->GetAsFloat(), 25);
+  EXPECT_DOUBLE_EQ(heads->Calc(u"TotalAmountWithCost")->GetAsFloat(), 125);
+  EXPECT_EQ(heads->Calc(u"FirstPaymentDate")->GetAsDate(), march);
+}
+
 TEST_F(GrantApplicationHeads, OpenedWithTheLinkFieldAHeadShowsWhetherFilesAreLinkedToIt) {
   const int32_t linked = NewHead(1), bare = NewHead(1);
   Plain(IDTABLEGEFILELINKS,

@@ -102,6 +102,9 @@ struct RuleRow {
   double ratio = 0;
   int32_t dateVariation = 0;
   int32_t conditionType = 0, ageFrom = 0, ageTo = 0;
+  double paidFrom = 0, paidTo = 0;  // the dues a payment condition asks for
+  const char16_t* paidFunds = u"";
+  int32_t paidMonths = 0;
   const char16_t* rightFund = u"";
   double maxRight = 0;
   std::vector<Right> rights = {};
@@ -139,7 +142,7 @@ class GrantRuleManager : public PlannedCompanyTest {
       : PlannedCompanyTest({u"ORGRRUHE", u"ORGRRULI", u"ORGRRUAR", u"ORAPHEAD", u"ORAPLINE",
                             u"ORAPSUBL", u"ARCUST", u"ORMEMSHP", u"ORMEMCAH", u"DOFUNDS",
                             u"ORGRANT", u"GENUMBER", u"GEMEMO", u"GEMISC", u"GEFILELI", u"ORPJLINE",
-                            u"ORPJHEAD"}),
+                            u"ORPJHEAD", u"ORJHEAD", u"ORJLINE", u"ORJKLOG"}),
         clock(EncodeDate(2024, 6, 15) + 0.5) {
     database->SetOrJournalUtilsFactory(
         [this] { return std::make_unique<StandInDuesHistory>(payments); });
@@ -177,6 +180,10 @@ class GrantRuleManager : public PlannedCompanyTest {
       h.ConditionType()->SetAsInteger(r.conditionType);
       h.MemberAgeMonthsFrom()->SetAsInteger(r.ageFrom);
       h.MemberAgeMonthsTo()->SetAsInteger(r.ageTo);
+      h.ConditionFundAmountFrom()->SetAsFloat(r.paidFrom);
+      h.ConditionFundAmountTo()->SetAsFloat(r.paidTo);
+      h.ConditionFundID()->SetAsString(r.paidFunds);
+      h.ConditionPaymentPeriod()->SetAsInteger(r.paidMonths);
       h.FundCodeForRightCalc()->SetAsString(r.rightFund);
       h.MaxAmountForRightCalc()->SetAsFloat(r.maxRight);
       heads->Post();
@@ -663,6 +670,93 @@ TEST_F(GrantRuleManager, TheLengthOfMembershipComesFromTheMembersPeriods) {
     const TGrantInfoData info = manager.GetGrantAvailableData(u"M2", kFund, grant, kJudged, -1);
     EXPECT_EQ(info.ConditionFailed, c.fails);
     EXPECT_EQ(info.HasAmountRules, !c.fails);
+  }
+}
+
+// The dues condition sums the listed funds' payments over the last months; a month without a
+// posted dues line of the member (this one, the one before) is taken as not yet remitted and
+// moves the window a month back. The member pays F1 500 a month from January to June 2024, F2
+// 300 in February and in April and F3 1000 in May; judged on 15 June 2024, three months back.
+TEST_F(GrantRuleManager, ADuesConditionSumsTheListedFundsOverTheMonthsRemittedSoFar) {
+  payments = Monthly(u"F1", Day(2024, 1, 1), Day(2024, 6, 1), 500);
+  payments.push_back({u"F2", Day(2024, 2, 1), 300});
+  payments.push_back({u"F2", Day(2024, 4, 1), 300});
+  payments.push_back({u"F3", Day(2024, 5, 1), 1000});
+  Pin(kJudged, 0, 1);
+  TvqTable& lines = tables::ORPostedJournalLineTable(*database);
+  int32_t sequence = 0;
+  const auto remittedIn = [&](std::vector<int32_t> months) {
+    for (lines.First(); !lines.Eof();) lines.Delete();
+    for (int32_t month : months) {
+      InsertRowInto(lines, {{u"HeadId", Variant::Integer(1)},
+                            {u"SequenceNumber", Variant::Integer(++sequence)},
+                            {u"Supporter", Variant::Str(kMember)},
+                            {u"DateFrom", Variant::Integer(month)},
+                            {u"DateTo", Variant::Integer(month + 27)}});
+    }
+  };
+  const int32_t may = Day(2024, 5, 1), june = Day(2024, 6, 1);
+  struct Case {
+    const char* name;
+    std::vector<int32_t> remitted;
+    const char16_t* funds;
+    double sum;  // what the condition sums
+  };
+  const Case cases[] = {
+      {"both months remitted: April to June", {may, june}, u"F1", 1500},
+      {"the codes of the list are trimmed", {may, june}, u" F1 , F2 ", 1800},
+      {"the list ends at an empty code", {may, june}, u"F1,,F2", 1500},
+      {"a fund outside the list is left out", {may, june}, u"F1,F3", 2500},
+      {"June not remitted yet: March to June", {may}, u"F1,F2", 2300},
+      {"neither month remitted: February to June", {}, u"F1,F2", 3100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    remittedIn(c.remitted);
+    const struct {
+      double from, to;
+      bool fails;
+    } bounds[] = {{c.sum, c.sum, false}, {c.sum + 1, 1e9, true}, {0, c.sum - 1, true}};
+    for (const auto& b : bounds) {
+      SCOPED_TRACE(b.from);
+      RuleRow rule = Rolling(50000);
+      rule.conditionType = 2;
+      rule.paidFrom = b.from;
+      rule.paidTo = b.to;
+      rule.paidFunds = c.funds;
+      rule.paidMonths = 3;
+      const String grant = NextGrant();
+      AddRule(grant, rule);
+      TORGrantRuleTableManager manager(*database);
+      const TGrantInfoData info = manager.GetGrantAvailableData(kMember, kFund, grant, kJudged, -1);
+      EXPECT_EQ(info.ConditionFailed, b.fails);
+      EXPECT_EQ(info.AvailableAmount, b.fails ? 0 : 50000);
+    }
+  }
+}
+
+// Condition 3 asks for both the length of membership (the member has none) and the dues.
+TEST_F(GrantRuleManager, AMembershipAndDuesConditionFailsWhenEitherFails) {
+  payments = Monthly(u"F1", Day(2024, 1, 1), Day(2024, 6, 1), 500);
+  Pin(kJudged, 0, 1);
+  const struct {
+    int32_t ageFrom;
+    double paidFrom;
+    bool fails;
+  } cases[] = {{0, 1000, false}, {12, 1000, true}, {0, 100000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ageFrom << " " << c.paidFrom);
+    RuleRow rule = WithCondition(Rolling(50000), c.ageFrom, 999);
+    rule.conditionType = 3;
+    rule.paidFrom = c.paidFrom;
+    rule.paidTo = 1e9;
+    rule.paidFunds = u"F1";
+    rule.paidMonths = 3;
+    const String grant = NextGrant();
+    AddRule(grant, rule);
+    TORGrantRuleTableManager manager(*database);
+    EXPECT_EQ(manager.GetGrantAvailableData(kMember, kFund, grant, kJudged, -1).ConditionFailed,
+              c.fails);
   }
 }
 

@@ -31,6 +31,16 @@ constexpr const char16_t* kOutOfOrder = u"verður að koma fyrir fyrr á árinu 
 constexpr const char16_t* kTwoYears = u"verður að koma fyrir á sama árinu!";
 constexpr const char16_t* kNoNumber = u"verður að fylla.";
 
+// Each collected message holds its part, in order; no parts: nothing collected.
+template <class Part>
+void ExpectMessageParts(const String& collected, const std::vector<Part>& parts) {
+  const std::vector<String> messages = CollectedMessages(collected);
+  ASSERT_EQ(messages.size(), parts.size()) << ToUtf8(collected);
+  for (size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_NE(messages[i].find(parts[i]), String::npos) << ToUtf8(messages[i]);
+  }
+}
+
 class MemberFeeHeads : public PlannedCompanyTest {
  protected:
   MemberFeeHeads()
@@ -79,11 +89,33 @@ TEST_F(MemberFeeHeads, TheIssueNumbersAreCheckedOnlyWhenTheCompanyChargesByIssue
     for (const auto& [field, value] : c.values) heads->vqFieldByName(field)->SetAsVariant(value);
     const CollectedValidation refusal = CollectValidation(*database, *heads);
     heads->Cancel();
-    const std::vector<String> messages = CollectedMessages(refusal.text);
-    ASSERT_EQ(messages.size(), c.messages.size()) << ToUtf8(refusal.text);
-    for (size_t i = 0; i < messages.size(); ++i) {
-      EXPECT_NE(messages[i].find(c.messages[i]), String::npos) << ToUtf8(messages[i]);
-    }
+    ExpectMessageParts(refusal.text, c.messages);
+  }
+}
+
+TEST_F(MemberFeeHeads, AnIssueNeedsItsFeeHeadAndAValidIssueNumber) {
+  auto issues = database->Factory<TTableORFeeHeadIssue>();
+  const String feeHead = issues->Obj()->FeeHeadNumber()->DisplayLabel();
+  const String issue = issues->Obj()->Issue()->DisplayLabel();
+  const struct {
+    const char16_t *feeHead, *issue;
+    std::vector<String> messages;  // a part of each; none: accepted
+  } cases[] = {
+      {u"AB", u"202001", {}},
+      {u"", u"202001", {u"Skrá þarf inn " + feeHead}},
+      {u"AB", u"", {u"Skrá þarf inn " + issue}},
+      {u"AB", u"20A001", {issue + u" " + kNotAnIssue}},
+      {u"AB", u"2020", {issue + u" " + kNotAnIssue}},
+      {u"", u"", {u"Skrá þarf inn " + feeHead, u"Skrá þarf inn " + issue}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.feeHead) + u"|" + c.issue));
+    issues->Insert();
+    issues->Obj()->FeeHeadNumber()->SetAsString(c.feeHead);
+    issues->Obj()->Issue()->SetAsString(c.issue);
+    const CollectedValidation refusal = CollectValidation(*database, *issues);
+    issues->Cancel();
+    ExpectMessageParts(refusal.text, c.messages);
   }
 }
 

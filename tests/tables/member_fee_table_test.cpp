@@ -25,6 +25,7 @@
 #include "tables/ge/record_link_tables.h"
 #include "tables/or/fee_transaction_tables.h"
 #include "tables/or/member_fee_table.h"
+#include "vocabulary/install_vocabulary.h"
 
 namespace brennic::test {
 namespace {
@@ -335,6 +336,21 @@ TEST_F(MemberFeeTable, ANewRowGetsItsDefaultsAndABatchKeyAndIsFoundByIt) {
   int rows = 0;
   for (fees->First(); !fees->Eof(); fees->Next()) ++rows;
   EXPECT_EQ(rows, 2);
+}
+
+// The payer's kind is shown by name: a customer, and the member and relative by their value list;
+// any other value shows its number.
+TEST_F(MemberFeeTable, ThePayerTypeShowsItsKindByName) {
+  InstallVocabulary();
+  auto fees = Open<TTableORMemberFee>();
+  const TvqField& payerType = *fees->Obj()->PayerType();
+  const struct {
+    int32_t value;
+    const char16_t* text;
+  } cases[] = {{1, u"Skuldunautur"}, {11, u"Félagi"}, {8, u"Aðstandandi"}, {5, u"5"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(payerType.GetDisplayTextForValue(Variant::Integer(c.value)), c.text) << c.value;
+  }
 }
 
 TEST_F(MemberFeeTable, AnAgreementWithFeeTransactionsStaysOneWithoutGoesWithItsPersonLinks) {

@@ -26,6 +26,7 @@
 #include "support/raised_message.h"
 #include "support/refused_write.h"
 #include "tables/or/career_tables.h"
+#include "tables/or/member_field_events.h"
 #include "tables/or/membership_tables.h"
 #include "vocabulary/value_lists.h"
 
@@ -291,6 +292,31 @@ TEST_F(MemberHistories, MembershipPeriodsAreCheckedForDatesAndNumbers) {
     for (const auto& [name, value] : c.values) periods->vqFieldByName(name)->SetAsVariant(value);
     EXPECT_EQ(Collected(*periods), c.expected);
     periods->Cancel();
+  }
+}
+
+// The installation may name one membership company code of its own: that code shows by the name,
+// every other value, and every value while either setting is missing, as the field shows it.
+TEST_F(MemberHistories, TheInstallationsOwnMembershipCompanyShowsByItsName) {
+  struct Settings {
+    ~Settings() {
+      SetInstallationSecret(kMembershipCompanyCodeSetting, u"");
+      SetInstallationSecret(kMembershipCompanyNameSetting, u"");
+    }
+  } settings;
+  auto periods = Open<TTableORMemberShip>();
+  const TvqField& company = *periods->vqFieldByName(u"MembershipCompany");
+  const struct {
+    const char16_t *code, *name, *value, *shown;
+  } cases[] = {{u"MC1", u"Félagið", u"MC1", u"Félagið"},
+               {u"MC1", u"Félagið", u"MC2", u"MC2"},
+               {u"MC1", u"", u"MC1", u"MC1"},
+               {u"", u"Félagið", u"MC1", u"MC1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.code) + u"|" + c.name + u"|" + c.value));
+    SetInstallationSecret(kMembershipCompanyCodeSetting, c.code);
+    SetInstallationSecret(kMembershipCompanyNameSetting, c.name);
+    EXPECT_EQ(company.GetDisplayTextForValue(S(c.value)), c.shown);
   }
 }
 

@@ -56,16 +56,20 @@ class PersonController : public PersonTablesTest {
     customers->Post();
     return customers;
   }
+  // A stored prospect, stored as the register stores it, so that its own post makes no row.
+  std::unique_ptr<TTableCRProspect> Prospect(const String& number, const String& name) {
+    auto prospects = Open<TTableCRProspect>();
+    prospects->LinkToGeperson = true;
+    prospects->Insert();
+    Set(*prospects, u"IdNumber", number);
+    Set(*prospects, u"FullName", name);
+    prospects->Post();
+    return prospects;
+  }
 };
 
 TEST_F(PersonController, AProspectMakesItsRowAndANewerRowIsLeftAlone) {
-  auto prospects = Open<TTableCRProspect>();
-  // Stored as the register stores it, so that its own post makes no row.
-  prospects->LinkToGeperson = true;
-  prospects->Insert();
-  Set(*prospects, u"IdNumber", u"1203894599");
-  Set(*prospects, u"FullName", u"Jón");
-  prospects->Post();
+  auto prospects = Prospect(u"1203894599", u"Jón");
   TPersonController controller(*database);
   EXPECT_FALSE(controller.InsertUpdatePerson(*prospects->Obj()));
   auto persons = OfType(TTableGePerson::kNameRegister);
@@ -232,6 +236,38 @@ TEST_F(PersonController, ACustomerRowPostWritesTheCustomerAndTheProspectRow) {
   ASSERT_TRUE(Find(*persons, 1, u"1203894599"));
   EXPECT_EQ(persons->Obj()->LinkRecordId()->GetAsInteger(),
             customers->Obj()->RecordId()->GetAsInteger());
+}
+
+// A prospect row of the register beside its prospect: the post writes the prospect without the
+// prospect's own post writing the row back, and leaves the prospect table as it found it.
+TEST_F(PersonController, AProspectRowPostWritesTheProspectAndLeavesItsTableAsItWas) {
+  Prospect(u"1203894599", u"Jón");
+  AddPerson(0, u"1203894599", {{u"FullName", u"Jón"}});
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    auto persons = std::make_unique<TTableGePerson>();
+    persons->SetPersonType(TTableGePerson::kProspect);
+    auto own = std::make_unique<TTableCRProspect>();
+    own->LinkToGeperson = linked;
+    TTableCRProspect& link = *own;
+    persons->SetLinkTable(std::move(own));
+    persons->SetDatabase(database.get());
+    persons->Open();
+    ASSERT_TRUE(Find(*persons, 0, u"1203894599"));
+    ASSERT_TRUE(persons->LastLinkFound());
+    const String name = linked ? u"Jón Jónsson" : u"Jón Jónsson yngri";
+    persons->Edit();
+    Set(*persons, u"FullName", name);
+    persons->Post();
+    EXPECT_EQ(link.LinkToGeperson, linked);
+    auto prospects = Open<TTableCRProspect>();
+    prospects->First();
+    EXPECT_EQ(Get(*prospects, u"FullName"), name);
+    EXPECT_EQ(Rows(), std::vector<String>{u"0:1203894599:" + name});
+    ASSERT_TRUE(Find(*persons, 0, u"1203894599"));
+    EXPECT_EQ(persons->Obj()->LinkRecordId()->GetAsInteger(),
+              prospects->Obj()->RecordId()->GetAsInteger());
+  }
 }
 
 TEST_F(PersonController, ASubscriberSharingTheAddressWritesItToThePayingCustomer) {

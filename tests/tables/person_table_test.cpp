@@ -9,6 +9,7 @@
 #include "companydb/default_database.h"
 #include "db/database_error.h"
 #include "db/field/field.h"
+#include "db/table_ids.h"
 #include "db/table/table_stat_records.h"
 #include "platform/numbers.h"
 #include "platform/string_functions.h"
@@ -36,7 +37,9 @@ class PersonRegister : public PersonTablesTest {
                           // what a customer's delete takes with it
                           u"ARTRANS", u"GEACTLNK", u"ARITMRCV", u"ARCONTCT", u"CRATLNK",
                           u"ORMEMCAH", u"ORMEMSHP", u"ORMEMEDU", u"ARINCODE", u"ORGRLINK",
-                          u"ORGRHEAD", u"GEACTLOG"}) {}
+                          u"ORGRHEAD", u"GEACTLOG",
+                          // what a customer's delete check reads
+                          u"ORJHEAD", u"ORJLINE", u"ORPJHEAD", u"ORPJLINE", u"ARCBAL", u"GEPERIOD", u"DOFUNDS"}) {}
 
   // A posted row of the type; the number is typed before the rest.
   void Add(int32_t type, const String& number, const String& name, const String& group = u"") {
@@ -486,6 +489,37 @@ TEST_F(PersonRegister, ALinkTableIsMirroredEditedAndDeletedWithThePerson) {
   auto customers = Open<TTableARCustomer>();
   customers->First();
   EXPECT_TRUE(customers->Eof());
+}
+
+// A person with a row in the register beside it may go only when that row may: a customer with
+// transactions keeps its person; without a row beside it the register's own answer holds.
+TEST_F(PersonRegister, APersonWithALinkedRowIsDeletedOnlyWhenThatRowMayBe) {
+  AddCustomer(u"1203894599", u"Jón ehf.");
+  AddCustomer(u"0101302989", u"Anna ehf.");
+  AddClassRow(IDTABLEARTRANSACTIONS, {{u"Customer", Variant::Str(u"1203894599")}});
+  const struct {
+    const char16_t* number;
+    bool linked, deletable;
+    const char16_t* refusal;
+  } cases[] = {{u"1203894599", true, false, u"Skuldunautur á sér hreyfingar og því má ekki fella hann!"},
+               {u"0101302989", true, true, u""},
+               {u"5555555555", false, true, u""}};
+  for (const auto& c : cases) Add(2, c.number, u"Jón");
+  auto persons = std::make_unique<TTableGePerson>();
+  persons->SetPersonType(2);
+  persons->SetLinkTable(std::make_unique<TTableARCustomer>());
+  persons->SetDatabase(database.get());
+  persons->Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.number));
+    ASSERT_TRUE(Find(*persons, 2, c.number));
+    EXPECT_EQ(persons->LastLinkFound(), c.linked);
+    String refusal = u"unset";
+    EXPECT_EQ(persons->CanDelete(refusal), c.deletable);
+    if (!c.deletable) {
+      EXPECT_EQ(refusal, c.refusal);
+    }
+  }
 }
 
 }  // namespace
