@@ -1,6 +1,6 @@
 // Where project journal lines stand in their journal: a line put between two neighbours with no
 // number left between them moves the lines after it instead of being refused, and an edit of the
-// head leaves the lines as they are stored.
+// head leaves the lines and their inventory rows as they are stored.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,7 +25,6 @@ class JournalLineSequence : public JournalLineTest {
   struct Stored {
     String text;
     int32_t sequence;
-    String modifier;
   };
   // The head's lines as the file holds them, in sequence order.
   std::vector<Stored> StoredLines() {
@@ -34,8 +33,7 @@ class JournalLineSequence : public JournalLineTest {
     std::vector<Stored> stored;
     for (file->First(); !file->Eof(); file->Next()) {
       stored.push_back({file->vqFieldByName(u"Text")->GetAsString(),
-                        file->vqFieldByName(u"SequenceNumber")->GetAsInteger(),
-                        file->vqFieldByName(u"RecordModifier")->GetAsString()});
+                        file->vqFieldByName(u"SequenceNumber")->GetAsInteger()});
     }
     return stored;
   }
@@ -62,29 +60,33 @@ TEST_F(JournalLineSequence, ALineBetweenNeighboursWithoutRoomMovesTheLinesAfterI
   EXPECT_LT(stored[1].sequence, stored[2].sequence);
 }
 
+// A rewritten line of a stock item would take its inventory row out and write it anew.
 TEST_F(JournalLineSequence, AnEditedHeadDoesNotRewriteItsLines) {
-  OpenJournal(0);
-  StoreLine(u"Vinna");
-  StoreLine(u"Akstur");
-  {
-    // Another user's last write, as the file holds it.
-    const auto file = PlainTable(u"PJJLINE");
-    file->NoStampRecordModifier = true;
-    for (file->First(); !file->Eof(); file->Next()) {
-      file->Edit();
-      file->vqFieldByName(u"RecordModifier")->SetAsString(u"ANNAR");
-      file->Post();
-    }
+  // The inventory row's own rules ask for the line's (default) warehouse.
+  AddRow(u"INWHOUSE", {{u"Code", Variant::Str(u"BG1")}});
+  AddRow(u"INITMWH", {{u"ItemCode", Variant::Str(u"STOCK")}, {u"Warehouse", Variant::Str(u"BG1")}});
+  AddItem(u"STOCK", {{u"ItemClass", Variant::Integer(0)}});
+  OpenJournal(1);
+  for (const double quantity : {2.0, 3.0}) {
+    PjJournalLineObject& line = NewLine();
+    line.ItemNumber()->SetAsString(u"STOCK");
+    line.QuantityItem()->SetAsFloat(quantity);
+    lines->Post();
   }
-  lines->Refresh();
+  const auto inventoryRows = [this] {
+    std::vector<int32_t> ids;
+    const auto rows = PlainTable(u"INTRANS");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      ids.push_back(rows->vqFieldByName(u"RecordId")->GetAsInteger());
+    }
+    return ids;
+  };
+  const std::vector<int32_t> before = inventoryRows();
+  ASSERT_EQ(before.size(), 2u);
   heads->Edit();
   heads->Obj()->Description()->SetAsString(u"Mars");
   heads->Post();
-  for (const Stored& line : StoredLines()) {
-    SCOPED_TRACE(ToUtf8(line.text));
-    EXPECT_EQ(line.modifier, u"ANNAR");
-  }
-  EXPECT_EQ(StoredLines().size(), 2u);
+  EXPECT_EQ(inventoryRows(), before);
 }
 
 }  // namespace
