@@ -3,10 +3,6 @@
 // is calculated, and the item's price with VAT on a head that calculates with VAT.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "db/field/field.h"
 #include "tables/goods_receipt_fixture.h"
 
@@ -15,7 +11,7 @@ namespace goods_receipt_line_group_prices {
 namespace {
 
 constexpr int32_t kCtrlGroupProfit = 17437;  // "PO-USEPROFITPERCENTFROMITEMGROUP"
-constexpr int32_t kSelectCalculated = 2;  // the calculated price, beyond a tolerance of 0
+constexpr int32_t kSelectCalculated = 2;     // the calculated price, beyond a tolerance of 0
 
 class GoodsReceiptGroupPrices : public GoodsReceiptTest {
  protected:
@@ -24,24 +20,17 @@ class GoodsReceiptGroupPrices : public GoodsReceiptTest {
     database->SetGeCtrlNumber(kCtrlBasis, 0);
     database->ClearStoreValue();
   }
-  // A row of the company's file with the values, written as they stand.
-  void Row(int32_t tableId, const std::vector<std::pair<const char16_t*, Variant>>& values) {
-    std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");
-    table->Insert();
-    for (const auto& [field, value] : values) table->vqFieldByName(field)->SetAsVariant(value);
-    table->Post();
-  }
   void Group(const char16_t* id, const char16_t* limit, double value) {
-    Row(IDTABLEINGROUPS, {{u"GroupId", Variant::Str(id)}, {limit, Variant::Double(value)}});
+    AddRow(IDTABLEINGROUPS, {{u"GroupId", Variant::Str(id)}, {limit, Variant::Double(value)}});
   }
   // An item of the group at a price of 1000 (1240 with VAT) and a markup of 50 %.
   void Item(const char16_t* code, const char16_t* group, const char16_t* medicine = u"") {
-    Row(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)},
-                         {u"Group", Variant::Str(group)},
-                         {u"UnitPrice1", Variant::Double(1000)},
-                         {u"UnitPrice1WithTax", Variant::Double(1240)},
-                         {u"ProfitRatio1", Variant::Double(50)},
-                         {u"MedicineNameNumber", Variant::Str(medicine)}});
+    AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(code)},
+                            {u"Group", Variant::Str(group)},
+                            {u"UnitPrice1", Variant::Double(1000)},
+                            {u"UnitPrice1WithTax", Variant::Double(1240)},
+                            {u"ProfitRatio1", Variant::Double(50)},
+                            {u"MedicineNameNumber", Variant::Str(medicine)}});
   }
   // A receipt of one line of the item at a cost of 100.
   void Receipt(const char16_t* item, bool priceWithTax = false) {
@@ -51,7 +40,8 @@ class GoodsReceiptGroupPrices : public GoodsReceiptTest {
              {u"CostPriceRate", Variant::Double(1)},
              {u"PriceCalcInputWithTax", Variant::Boolean(priceWithTax)}});
     Line(kItemLine, item, u"W1", 1, 100,
-         {{u"PurchasePrice", Variant::Double(100)}, {u"CostPrice", Variant::Double(100)},
+         {{u"PurchasePrice", Variant::Double(100)},
+          {u"CostPrice", Variant::Double(100)},
           {u"PUnitQuantity", Variant::Double(1)}});
   }
 };

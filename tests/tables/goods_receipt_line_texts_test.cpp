@@ -46,15 +46,15 @@ TEST_F(GoodsReceiptLineTexts, AChangedItemLineTextFillsTheEmptyDescriptionsOfIts
        u"Skrúfa 5 mm", u"Skrúfa 5 mm", u"Skrúfa 5 mm"},
       {"a description already there stays", u"B", true, u"Bolti", u"", u"Bolti frá birgi",
        u"Bolti 8 mm", u"Bolti", u"Bolti 8 mm", u"Bolti frá birgi"},
-      {"an item without the vendor's link keeps its own", u"C", false, u"", u"", u"",
-       u"Ró 6 mm", u"", u"<none>", u""},
-      {"a text that did not change fills nothing", u"D", true, u"", u"", u"", u"Gamalt", u"",
-       u"", u""},
+      {"an item without the vendor's link keeps its own", u"C", false, u"", u"", u"", u"Ró 6 mm",
+       u"", u"<none>", u""},
+      {"a text that did not change fills nothing", u"D", true, u"", u"", u"", u"Gamalt", u"", u"",
+       u""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    AddRow(IDTABLEINITEMS,
-           {{u"ItemCode", Variant::Str(c.item)}, {u"Description", Variant::Str(c.itemDescription)}});
+    AddRow(IDTABLEINITEMS, {{u"ItemCode", Variant::Str(c.item)},
+                            {u"Description", Variant::Str(c.itemDescription)}});
     if (c.linked) {
       AddRow(IDTABLEINITEMVENDOR, {{u"ItemCode", Variant::Str(c.item)},
                                    {u"Vendor", Variant::Str(kJustifiedV1)},

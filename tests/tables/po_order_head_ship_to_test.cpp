@@ -34,8 +34,8 @@ TEST_F(POHeadShipTo, AShipToNumberBringsTheCustomersAddressAndClearsTheContact) 
   } cases[] = {
       {"a customer", u"C1", u"Viðtakandi hf.", u"Höfn 1", u"Hús 2", u"Hæð 3", u"Bil 4", u"101",
        u"IS"},
-      {"no such customer leaves no address of the one before", u"C9", u"", u"", u"", u"", u"",
-       u"", u""},
+      {"no such customer leaves no address of the one before", u"C9", u"", u"", u"", u"", u"", u"",
+       u""},
   };
   auto heads = Open<TTablePOHead>();
   heads->Insert();

@@ -28,22 +28,25 @@ class PhaseTaskChecks : public JournalLineTest {
  protected:
   void SetUp() override {
     const auto job = [this](const String& number, const char16_t* field, const Variant& value) {
-      AddRow(u"PJJOB", {{u"Number", Variant::Str(number)},
-                        {u"JobStatus", Variant::Integer(1)},
-                        {field, value}});
+      AddRow(
+          u"PJJOB",
+          {{u"Number", Variant::Str(number)}, {u"JobStatus", Variant::Integer(1)}, {field, value}});
     };
     job(u"J6", u"PhaseRequired", Variant::Boolean(true));
     job(u"J7", u"TaskRequired", Variant::Boolean(true));
     job(u"JL", u"JobType", Variant::Integer(1));
-    for (int32_t type = 0; type < 4; ++type) job(u"JT" + IntToStr(type), u"JobType", Variant::Integer(type));
-    for (const char16_t* phase : {u"P1", u"P2"}) AddRow(u"PJPHASES", {{u"PhaseId", Variant::Str(phase)}});
+    for (int32_t type = 0; type < 4; ++type)
+      job(u"JT" + IntToStr(type), u"JobType", Variant::Integer(type));
+    for (const char16_t* phase : {u"P1", u"P2"})
+      AddRow(u"PJPHASES", {{u"PhaseId", Variant::Str(phase)}});
     AddRow(u"PJPHASES", {{u"PhaseId", Variant::Str(u"PX")}, {u"Inactive", Variant::Boolean(true)}});
     AddRow(u"PJPHASES", {{u"PhaseId", Variant::Str(u"PB")},
                          {u"InputOnTimeJobProhabited", Variant::Boolean(true)},
                          {u"InputOnServiceJobProhabited", Variant::Boolean(true)},
                          {u"InputOnQuotationJobProhabited", Variant::Boolean(true)},
                          {u"InputOnInHouseJobProhabited", Variant::Boolean(true)}});
-    for (const char16_t* task : {u"T1", u"T2"}) AddRow(u"PJTASKS", {{u"TaskId", Variant::Str(task)}});
+    for (const char16_t* task : {u"T1", u"T2"})
+      AddRow(u"PJTASKS", {{u"TaskId", Variant::Str(task)}});
     AddRow(u"PJJOBPHA", {{u"JobNumber", Variant::Str(u"JL")}, {u"PhaseId", Variant::Str(u"P1")}});
     AddRow(u"PJJOBTAS", {{u"JobNumber", Variant::Str(u"JL")}, {u"TaskId", Variant::Str(u"T1")}});
   }
@@ -88,16 +91,14 @@ TEST_F(PhaseTaskChecks, APhaseOrTaskMustBeKnownActiveAllowedAndLinkedToTheJob) {
       {"for in-house jobs", true, u"JT3", u"PB", u"",
        "Ekki leyft að skrá verkþátt á innanhússverk" + suffix, u"PhaseId"},
       {"a phase the job's list does not hold", true, u"JL", u"P2", u"",
-       "Verkþáttur P2 er ekki tengdur verkinu JL og því má ekki skrá hann á dagbókarlínu" +
-           suffix,
+       "Verkþáttur P2 er ekki tengdur verkinu JL og því má ekki skrá hann á dagbókarlínu" + suffix,
        u"PhaseId"},
       {"a phase the job's list holds", true, u"JL", u"P1", u"", "", nullptr},
       {"any known phase of a job without a list", true, u"J1", u"P2", u"", "", nullptr},
       {"a task the job requires", true, u"J7", u"", u"",
        "Verkliður er skilyrtur fyrir verk J7" + suffix, u"TaskId"},
       {"no task asked for while tasks are not in use", false, u"J7", u"", u"", "", nullptr},
-      {"an unknown task", true, u"J1", u"", u"T9", "Verkliður T9 er ekki til" + suffix,
-       u"TaskId"},
+      {"an unknown task", true, u"J1", u"", u"T9", "Verkliður T9 er ekki til" + suffix, u"TaskId"},
       {"an unknown task is not in the job's list either", true, u"JL", u"", u"T9",
        "Verkliður T9 er ekki til" + suffix +
            "Verkliður T9 er ekki tengdur verkinu JL og því má ekki skrá hann á dagbókarlínu" +
@@ -116,8 +117,10 @@ TEST_F(PhaseTaskChecks, APhaseOrTaskMustBeKnownActiveAllowedAndLinkedToTheJob) {
     const Collected collected = Check(c.job, c.phase, c.task);
     EXPECT_EQ(Joined(collected.lines), c.collected);
     if (c.focus == nullptr) continue;
-    ASSERT_NE(collected.focus, nullptr);
-    EXPECT_EQ(collected.focus->FieldName(), c.focus);
+    EXPECT_NE(collected.focus, nullptr);
+    if (collected.focus != nullptr) {
+      EXPECT_EQ(collected.focus->FieldName(), c.focus);
+    }
   }
 }
 

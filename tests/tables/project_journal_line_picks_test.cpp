@@ -10,8 +10,8 @@
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
 #include "tables/control_settings.h"
-#include "tables/system/currency_tables.h"
 #include "tables/project_journal_line_fixture.h"
+#include "tables/system/currency_tables.h"
 
 namespace brennic::test {
 namespace project_journal_line_picks {
@@ -29,7 +29,8 @@ class JournalLinePicks : public JournalLineTest {
     database->ClearStoreValue();
     AddRow(u"PJPHASES",
            {{u"PhaseId", Variant::Str(u"P1")}, {u"Description", Variant::Str(u"Grunnur")}});
-    AddRow(u"PJTASKS", {{u"TaskId", Variant::Str(u"T1")}, {u"Description", Variant::Str(u"Mótun")}});
+    AddRow(u"PJTASKS",
+           {{u"TaskId", Variant::Str(u"T1")}, {u"Description", Variant::Str(u"Mótun")}});
   }
 
   // A new line without a job, so that no job reaction has filled its text.
@@ -85,7 +86,8 @@ TEST_F(JournalLinePicks, AJobRequestBringsItsJobPhaseTaskTextAndDepartment) {
                     {u"PhaseId", Variant::Str(u"P1")},
                     {u"ServiceChargeForTools", Variant::Integer(4)}});
   AddRow(u"PJJOB", {{u"Number", Variant::Str(u"J6")}, {u"Dim1", Variant::Str(u"300")}});
-  AddClassRow(IDTABLEGEEMPLOYEES, {{u"Number", Variant::Str(u"E7")}, {u"Dim1", Variant::Str(u"700")}});
+  AddClassRow(IDTABLEGEEMPLOYEES,
+              {{u"Number", Variant::Str(u"E7")}, {u"Dim1", Variant::Str(u"700")}});
   const auto request = [this](const char16_t* id, const char16_t* job, const char16_t* dim1) {
     AddRow(u"GEREQUES", {{u"RequestType", Variant::Integer(kRequestTypeJob)},
                          {u"RequestId", Variant::Str(id)},
@@ -106,10 +108,10 @@ TEST_F(JournalLinePicks, AJobRequestBringsItsJobPhaseTaskTextAndDepartment) {
     bool billed;
     int32_t toolsFee;
   } cases[] = {
-      {"the request's phase over the job's, and its own department", u"R1", 1, u"J3", u"P2",
-       u"T1", u"Grunnur", u"100", false, 4},
-      {"the request's text where the job gave none", u"R1", 3, u"J3", u"P2", u"T1",
-       u"Leki í þaki", u"100", false, 4},
+      {"the request's phase over the job's, and its own department", u"R1", 1, u"J3", u"P2", u"T1",
+       u"Grunnur", u"100", false, 4},
+      {"the request's text where the job gave none", u"R1", 3, u"J3", u"P2", u"T1", u"Leki í þaki",
+       u"100", false, 4},
       {"no text from a request where the setting says so", u"R1", 2, u"J3", u"P2", u"T1", u"",
        u"100", false, 4},
       {"the job's department when the request has none", u"R2", 3, u"J6", u"P2", u"T1",
@@ -144,8 +146,8 @@ TEST_F(JournalLinePicks, ACurrencyTakesTheBuyingRateOfTheLinesDateAndRecomputes)
   currencies->Post();
   auto rates = database->Factory<TTableCurrencyLine>();
   currencies->ActiveDetail(rates.get());
-  for (const auto& [date, buy] : {std::pair{PackDateRec(2024, 3, 1), 150.0},
-                                  std::pair{PackDateRec(2024, 3, 5), 160.0}}) {
+  for (const auto& [date, buy] :
+       {std::pair{PackDateRec(2024, 3, 1), 150.0}, std::pair{PackDateRec(2024, 3, 5), 160.0}}) {
     rates->Insert();
     rates->CurrencyDate()->SetAsDate(date);
     rates->RateBuy()->SetAsFloat(buy);
