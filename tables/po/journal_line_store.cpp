@@ -124,10 +124,11 @@ void TTablePOrderJournalLine::TakeTextIntoEmptyDescriptions() {
   EditableItems();
   fEditItems->SetIndexNumber(1);
   if (fEditItems->Findkey({line.InputCode()->GetAsVariant()})) fill(*fEditItems, u"Description");
-  TvqTable& vendorItems = tables::APVendorInventoryTable(Company());
-  vendorItems.SetIndexNumber(1);
-  if (vendorItems.Findkey({line.Vendor()->GetAsVariant(), line.InputCode()->GetAsVariant()})) {
-    fill(vendorItems, u"ItemDescription");
+  // The look-up leaves the vendor's catalogue on the row it found.
+  TvqDefaultDatabase& company = Company();
+  if (company.VendorInventoryItemExists(line.Vendor()->GetAsString(),
+                                        line.InputCode()->GetAsString(), false)) {
+    fill(tables::APVendorInventoryTable(company), u"ItemDescription");
   }
 }
 

@@ -31,17 +31,18 @@ class GoodsReceiptTest : public PlannedTablesTest {
   static constexpr int32_t kReceiptPriceOrigin = 3;
 
   GoodsReceiptTest()
-      : PlannedTablesTest({u"GECTRLN", u"GECTRLS", u"GECTRLU", u"POJHEAD", u"PPOJHEAD", u"POJLINE",
-                           u"PPOJLINE", u"POJLAPI", u"POPJLAPL", u"POJTYPES", u"APVEND", u"GEPPERSN",
-                           u"GELINKS", u"SOHMISC", u"GEMEMO", u"GEFILELI", u"CURHEADS", u"CURLINES",
-                           u"INITEMS", u"INITMWH", u"INWHOUSE", u"APIHEAD", u"APPIHEAD", u"GENUMBER",
-                           u"USERS", u"GEDEFREC", u"GEUBLHE", u"GLACCNTS", u"GEPERIOD",
-                           u"GEDIM1", u"GEDIM2", u"GEEMPL", u"USERCOMP", u"ARPTERM", u"INGROUPS", u"INCPWH",
-                           u"GETAX", u"GETAXOLD", u"DOFUNDS",
-                           u"INTRANS", u"INITMVND", u"INPRTRAN", u"INBARCOD", u"INSERIAL",
-                           u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INTOTALS", u"APVENDIN", u"INPLCODE",
-                           u"INBATCH", u"PJJOB", u"PJPHASES", u"PJTASKS", u"PJJOBPHA", u"GEREQUES",
-                           u"INSLCODE", u"GETAXCOD", u"INUCLINK", u"GEIMLINK", u"INCUPRIC"}) {}
+      : PlannedTablesTest(
+            {u"GECTRLN",  u"GECTRLS",  u"GECTRLU",  u"POJHEAD",  u"PPOJHEAD", u"POJLINE",
+             u"PPOJLINE", u"POJLAPI",  u"POPJLAPL", u"POJTYPES", u"APVEND",   u"GEPPERSN",
+             u"GELINKS",  u"SOHMISC",  u"GEMEMO",   u"GEFILELI", u"CURHEADS", u"CURLINES",
+             u"INITEMS",  u"INITMWH",  u"INWHOUSE", u"APIHEAD",  u"APPIHEAD", u"GENUMBER",
+             u"USERS",    u"GEDEFREC", u"GEUBLHE",  u"GLACCNTS", u"GEPERIOD", u"GEDIM1",
+             u"GEDIM2",   u"GEEMPL",   u"USERCOMP", u"ARPTERM",  u"INGROUPS", u"INCPWH",
+             u"GETAX",    u"GETAXOLD", u"DOFUNDS",  u"INTRANS",  u"INITMVND", u"INPRTRAN",
+             u"INBARCOD", u"INSERIAL", u"INSERLTR", u"INVATRAN", u"INVAITWH", u"INTOTALS",
+             u"APVENDIN", u"INPLCODE", u"INBATCH",  u"PJJOB",    u"PJPHASES", u"PJTASKS",
+             u"PJJOBPHA", u"GEREQUES", u"INSLCODE", u"GETAXCOD", u"INUCLINK", u"GEIMLINK",
+             u"INCUPRIC", u"POHEAD",   u"POPHEAD"}) {}
 
   int32_t AddRow(int32_t tableId, FieldValues values) {
     std::unique_ptr<TvqTable> table = database->Factory(tableId, u"COMPANY");

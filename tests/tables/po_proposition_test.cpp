@@ -280,5 +280,33 @@ TEST_F(PoPropositions, ANewHeadIsFixedForTheVersionAndAHeadEditLeavesItsLines) {
   EXPECT_DOUBLE_EQ(lines->Obj()->Quantity()->GetAsFloat(), 2);
 }
 
+// A stored line without a vendor of its own takes the proposition's vendor once it is edited; a
+// line of an any-vendor proposition and a line with its own vendor keep theirs.
+TEST_F(PoPropositions, AnEditedLineWithoutAVendorTakesTheHeadsVendor) {
+  const struct {
+    const char* name;
+    const char16_t* head;
+    const char16_t* lineVendor;
+    const char16_t* afterEdit;
+  } cases[] = {
+      {"a vendor's proposition", u"V1", u"", u"V1"},
+      {"an any-vendor proposition", u"*", u"", u""},
+      {"a line with a vendor of its own", u"V1", u"V2", u"V2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Head(String(c.head) == u"*" ? String(c.head) : Justified(c.head));
+    NewLine(u"VARA");
+    lines->AssignValueNoChangeEvent(
+        lines->Obj()->Vendor(),
+        Variant::Str(String(c.lineVendor).empty() ? String() : Justified(c.lineVendor)));
+    lines->Post();
+    ASSERT_EQ(Trim(lines->Obj()->Vendor()->GetAsString()), c.lineVendor);
+    lines->Edit();
+    EXPECT_EQ(Trim(lines->Obj()->Vendor()->GetAsString()), c.afterEdit);
+    lines->Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace brennic::test

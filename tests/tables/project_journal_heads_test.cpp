@@ -3,6 +3,7 @@
 // its lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "companydb/default_database.h"
@@ -151,26 +152,45 @@ TEST_F(JournalHeads, TheHeadKeepsTheTotalsOfItsLines) {
   heads->ActiveDetail(nullptr);
 }
 
-TEST_F(JournalHeads, DeletingAPostedHeadTakesOnlyItsPostedLines) {
+// An open and a posted head may share a record id: each takes only the lines of its own kind.
+TEST_F(JournalHeads, DeletingAHeadTakesOnlyTheLinesOfItsKind) {
   auto posted = Open<TTablePjPostedJournalHead>();
   EXPECT_EQ(posted->TableName(), u"PJPJHEAD.DAT");
   EXPECT_EQ(posted->TableID(), 9729);
-  posted->Insert();
-  posted->Obj()->EmployeeNumber()->SetAsString(u"E1");
-  posted->Post();
-  const int32_t headId = posted->RecordId()->GetAsInteger();
-  for (const char16_t* file : {u"PJJLINE", u"PJPJLINE"}) {
-    AddRow(file, {{u"HeadId", Variant::Integer(headId)}, {u"SequenceNumber", Variant::Integer(1)}});
-  }
-  posted->Delete();
   auto count = [this](auto lines) {
     int rows = 0;
     for (lines->First(); !lines->Eof(); lines->Next()) ++rows;
     return rows;
   };
-  EXPECT_EQ(count(Open<TTablePjPostedJournalLine>()), 0);
-  EXPECT_EQ(count(Open<TTablePjJournalLine>()), 1);
-  EXPECT_TRUE(posted->IsEmpty());
+  for (const bool isPosted : {true, false}) {
+    SCOPED_TRACE(isPosted ? "a posted head" : "an open head");
+    std::unique_ptr<TTablePjJournalHead> heads;
+    if (isPosted) {
+      heads = Open<TTablePjPostedJournalHead>();
+    } else {
+      heads = Open<TTablePjJournalHead>();
+    }
+    heads->Insert();
+    heads->Obj()->EmployeeNumber()->SetAsString(u"E1");
+    heads->Post();
+    const int32_t headId = heads->RecordId()->GetAsInteger();
+    for (const char16_t* file : {u"PJJLINE", u"PJPJLINE"}) {
+      AddRow(file,
+             {{u"HeadId", Variant::Integer(headId)}, {u"SequenceNumber", Variant::Integer(1)}});
+    }
+    heads->Delete();
+    EXPECT_EQ(count(Open<TTablePjPostedJournalLine>()), isPosted ? 0 : 1);
+    EXPECT_EQ(count(Open<TTablePjJournalLine>()), isPosted ? 1 : 0);
+    EXPECT_TRUE(heads->IsEmpty());
+    // The line of the other kind goes before the next case, whose head takes the same id.
+    for (const char16_t* file : {u"PJJLINE", u"PJPJLINE"}) {
+      const auto rows = PlainTable(file);
+      while (!rows->IsEmpty()) {
+        rows->First();
+        rows->Delete();
+      }
+    }
+  }
 }
 
 }  // namespace
