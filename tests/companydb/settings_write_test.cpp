@@ -88,6 +88,17 @@ TEST_F(SettingsWrite, AMissingRowIsMadeUnderItsKeyAndTheNextWriteEditsIt) {
   EXPECT_EQ(db.GetGeCtrlString(6), u"annar texti");
 }
 
+// The next text of a control string without a row starts from the built-in default
+// ("FYLGISKJAL29" for 25437), which the first draw stores increased.
+TEST_F(SettingsWrite, TheNextTextOfAMissingRowFollowsTheBuiltInDefault) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  ASSERT_FALSE(db.GetGeCtrlStringExists(25437));
+  EXPECT_EQ(db.GetNextGeCtrlString(25437, 20), u"FYLGISKJAL30");
+  EXPECT_EQ(db.GetGeCtrlString(25437), u"FYLGISKJAL30");
+  EXPECT_EQ(db.GetNextGeCtrlString(25437, 20), u"FYLGISKJAL31");
+}
+
 TEST_F(SettingsWrite, UserValuesAreWrittenAndClearedForTheUserOnly) {
   TvqDefaultDatabase db;
   company.Connect(db, u"Admin");
@@ -103,6 +114,20 @@ TEST_F(SettingsWrite, UserValuesAreWrittenAndClearedForTheUserOnly) {
   db.UserId = u"Admin";
   db.ClearGeUserCtrlIntegerValue(182);
   EXPECT_EQ(db.GetGeUserCtrlInteger(182), 1);
+  EXPECT_EQ(db.GetGeUserCtrlString(6), u"minn");
+
+  // A number and a text of one index are rows of two keys: each clear takes its own.
+  db.SetGeUserCtrlDouble(6, 2.5);
+  EXPECT_DOUBLE_EQ(db.GetGeUserCtrlDouble(6), 2.5);
+  db.UserId = u"anna";
+  EXPECT_DOUBLE_EQ(db.GetGeUserCtrlDouble(6), GetGeCtrlNumberDefault(6));
+  db.UserId = u"Admin";
+  db.ClearGeUserCtrlStringValue(6);
+  EXPECT_EQ(db.GetGeUserCtrlString(6), GetGeCtrlStringDefault(6));
+  EXPECT_DOUBLE_EQ(db.GetGeUserCtrlDouble(6), 2.5);
+  db.SetGeUserCtrlString(6, u"minn");
+  db.ClearGeUserCtrlDoubleValue(6);
+  EXPECT_DOUBLE_EQ(db.GetGeUserCtrlDouble(6), GetGeCtrlNumberDefault(6));
   EXPECT_EQ(db.GetGeUserCtrlString(6), u"minn");
 }
 
