@@ -331,6 +331,56 @@ TEST_F(HotelRoomPrices, ANewSelectionTakesTheOnlyHotel) {
   EXPECT_EQ(newHotelId(), 0) << "two hotels";
 }
 
+TEST_F(HotelRoomPrices, TheLinkTableDeletesTheLinksOfOneSelectionOnly) {
+  Add(IDTABLEEMROOMOPTIONSLINKS, {{u"HotelroomOptionsSelectionRecId", I(selection + 1)}});
+  Add(IDTABLEEMROOMOPTIONSLINKS, {{u"HotelroomOptionsSelectionRecId", I(selection)}});
+  ASSERT_EQ(Rows(IDTABLEEMROOMOPTIONSLINKS), 3u);
+  database->Factory<TTableEMRoomOptionsLinks>()->DeleteLinks(selection);
+  auto links = database->Factory(IDTABLEEMROOMOPTIONSLINKS, u"COMPANY");
+  links->First();
+  ASSERT_FALSE(links->Eof());
+  EXPECT_EQ(links->vqFieldByName(u"HotelroomOptionsSelectionRecId")->GetAsInteger(), selection + 1);
+  links->Next();
+  EXPECT_TRUE(links->Eof());
+}
+
+// The room type of a price item on a day: the first price row of the item whose period holds the
+// day, both ends included, and whose selection exists.
+TEST_F(HotelRoomPrices, APriceItemNamesTheRoomTypeOfItsPeriodsSelection) {
+  Add(IDTABLEEMHOTELROOMPRICES, {{u"HotelroomOptionsSelectionRecId", I(selection + 1)},
+                                 {u"FromDate", Variant::Date(EncodeDate(2026, 6, 20))},
+                                 {u"ToDate", Variant::Date(EncodeDate(2026, 6, 30))},
+                                 {u"ItemCode", S(u"R1")}});
+  const struct Case {
+    const char* what;
+    const char16_t* item;
+    int day;
+    bool found;
+  } cases[] = {
+      {"the first day", u"R1", 1, true},
+      {"the last day", u"R1", 10, true},
+      {"a day after the period", u"R1", 11, false},
+      {"a period of a selection that is gone", u"R1", 25, false},
+      {"an item without prices", u"R2", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    String roomType = u"left over";
+    int32_t priceRecId = 0, ownerId = 0;
+    EXPECT_EQ(database->GetItemCodeRoomType(c.item, EncodeDate(2026, 6, c.day), roomType,
+                                            priceRecId, ownerId),
+              c.found);
+    EXPECT_EQ(roomType, c.found ? u"DBL" : u"");
+    EXPECT_EQ(priceRecId, c.found ? selection : -1);
+    EXPECT_EQ(ownerId, c.found ? hotel : -1);
+  }
+  const auto ofHotel = database->GetEMHotelRoomOptionSelection(u"DBL", hotel);
+  ASSERT_EQ(ofHotel->Count(), 1);
+  EXPECT_EQ((*ofHotel)[0], u"Tveggja manna");
+  EXPECT_EQ(ofHotel->Objects(0), selection);
+  EXPECT_EQ(database->GetEMHotelRoomOptionSelection(u"DBL", hotel + 1)->Count(), 0);
+}
+
 TEST_F(HotelRoomPrices, ASelectionGoesWithAllItOwnsOrNotAtAll) {
   const std::vector<size_t> before{1, 1, 1, 1};
   auto counts = [&] {

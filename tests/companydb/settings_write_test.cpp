@@ -16,9 +16,11 @@
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
 #include "companydb/generated/ge_tables.h"
+#include "companydb/generated/system_tables.h"
 #include "companydb/setting_ids.h"
 #include "companydb/thread_databases.h"
 #include "db/record_manager_calls.h"
+#include "db/field/field.h"
 #include "db/table/table.h"
 #include "engine/engine_codes.h"
 #include "engine/record_manager.h"
@@ -59,6 +61,47 @@ TEST_F(SettingsWrite, TheUpgradeReadsAndWritesItsVersionRows) {
   std::unique_ptr<TvqDefaultDatabase> other = db.Factory(u"ALFA", true);
   EXPECT_EQ(other->GetGeCtrlNumber(kDataVersionControl), 505);
   EXPECT_EQ(other->GetSystemCtrlIntNumber(kVqVersion), 101);
+}
+
+// The value fields of a system value are text fields: a Boolean and a float read back as they were
+// written, and as the texts of such rows read.
+TEST_F(SettingsWrite, SystemBooleansAndFloatsReadBackAsWritten) {
+  company.AddSystemValue({u"VQ-VERSION", u"", u"", u"", u"", u"100", u"", u""});
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  std::unique_ptr<TvqDefaultDatabase> other = db.Factory(u"ALFA", true);
+  db.SetSystemCtrlBool(kVqVersion, true);
+  db.SetSystemCtrlFloatNumber(kVqVersion, 2.5);
+  EXPECT_TRUE(other->GetSystemCtrlBool(kVqVersion));
+  EXPECT_DOUBLE_EQ(other->GetSystemCtrlFloatNumber(kVqVersion), 2.5);
+  EXPECT_EQ(other->GetSystemCtrlIntNumber(kVqVersion), 100) << "each kind has its own field";
+  db.SetSystemCtrlBool(kVqVersion, false);
+  EXPECT_FALSE(other->GetSystemCtrlBool(kVqVersion));
+  EXPECT_DOUBLE_EQ(other->GetSystemCtrlFloatNumber(kVqVersion), 2.5);
+
+  const struct {
+    const char16_t* field;
+    const char16_t* stored;
+    double expected;  // the float, or 1 and 0 for true and false
+  } cases[] = {
+      {u"BoolValue", u"T", 1},     {u"BoolValue", u"F", 0},    {u"BoolValue", u"1", 1},
+      {u"BoolValue", u"0", 0},     {u"BoolValue", u"True", 1}, {u"BoolValue", u"False", 0},
+      {u"BoolValue", u"", 0},      {u"FloatValue", u"0,25", 0.25}, {u"FloatValue", u"", 0},
+  };
+  TvqTable& rows = tables::ControlValuesTable(db);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(String(c.field) + u" " + c.stored));
+    rows.First();
+    ASSERT_FALSE(rows.Eof());
+    rows.Edit();
+    rows.vqFieldByName(c.field)->SetAsString(c.stored);
+    rows.Post();
+    if (String(c.field) == u"BoolValue") {
+      EXPECT_EQ(other->GetSystemCtrlBool(kVqVersion), c.expected == 1);
+    } else {
+      EXPECT_DOUBLE_EQ(other->GetSystemCtrlFloatNumber(kVqVersion), c.expected);
+    }
+  }
 }
 
 TEST_F(SettingsWrite, AMissingRowIsMadeUnderItsKeyAndTheNextWriteEditsIt) {
