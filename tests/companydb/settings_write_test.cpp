@@ -15,6 +15,7 @@
 #include "companydb/company_fixture.h"
 #include "companydb/default_database.h"
 #include "companydb/numbering_fixture.h"
+#include "companydb/row_locking.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/system_tables.h"
 #include "companydb/setting_ids.h"
@@ -192,6 +193,48 @@ TEST_F(SettingsWrite, AFailedWriteLeavesTheSharedTableBrowsing) {
   EXPECT_FALSE(db.GetGeCtrlNumberExists(kMaxPaymentCount));
   db.SetGeCtrlNumber(kMaxPaymentCount, 8);
   EXPECT_EQ(db.GetGeCtrlNumber(kMaxPaymentCount), 8);
+}
+
+// Answers the next updates as changed since they were read, as the record manager does when
+// another process wrote the row in between; other calls go to the record manager.
+int gChangedUpdates = 0;
+int16_t ChangedBeforeUpdates(uint16_t operation, void* block, void* data, uint32_t* length,
+                             void* key, uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpUpdate && gChangedUpdates > 0) {
+    --gChangedUpdates;
+    return kStatusChangedSinceRead;
+  }
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// The next text is drawn again on the row as it is now, as often as the retries allow.
+TEST_F(SettingsWrite, ANextTextChangedSinceItWasReadIsDrawnAgain) {
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  ASSERT_EQ(db.GetNextGeCtrlString(25437, 20), u"FYLGISKJAL30");
+  const struct {
+    int changed;
+    const char16_t* drawn;  // empty: refused
+    const char16_t* stored;
+  } cases[] = {
+      {1, u"FYLGISKJAL31", u"FYLGISKJAL31"},
+      {kLockedRowRetries, u"FYLGISKJAL32", u"FYLGISKJAL32"},
+      {kLockedRowRetries + 1, u"", u"FYLGISKJAL32"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed);
+    gChangedUpdates = c.changed;
+    SetRecordManagerEntry(&ChangedBeforeUpdates);
+    String drawn;
+    try {
+      drawn = db.GetNextGeCtrlString(25437, 20);
+    } catch (const Exception&) {
+    }
+    SetRecordManagerEntry(nullptr);
+    EXPECT_EQ(gChangedUpdates, 0);
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(db.GetGeCtrlString(25437), c.stored);
+  }
 }
 
 // Each child draws numbers and writes them to its file, one a line.
