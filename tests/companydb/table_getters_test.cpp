@@ -134,6 +134,16 @@ TEST_F(Getters, AClassThatIsNotRegisteredIsNotBuiltYet) {
   EXPECT_THROW(db.TableOfProperty(u"ARVehicleTable"), ENotBuiltYet);
 }
 
+// A typed property whose registered class makes an object of another class refuses it rather
+// than handing it out as its own class.
+TEST_F(Getters, ATypedPropertyRefusesAnObjectOfAnotherClass) {
+  RegisterTableClass(
+      {u"_TTableGeControlNumbers", 0, [] { return static_cast<TvqTable*>(new StandIn()); }});
+  EXPECT_EQ(MessageOf([&] { tables::GeControlNumbersTable(db); }),
+            u"table property GeControlNumbersTable holds no object of class "
+            u"_TTableGeControlNumbers");
+}
+
 TEST_F(Getters, TheDefaultRecordTablesAndTheirSelectors) {
   db.CloseGEDefaultRecTable();  // never read: nothing to do
   TvqTable* table = nullptr;
