@@ -1,7 +1,7 @@
 // Pictures of records in file mode over real table files: the picture folder of items and other
 // tables, look-ups that leave out missing files, the single link, duplicates refused, the delete
-// forms, the item subfolder checks; blobs written out by the last part of their names; and the
-// pictures kept in the blob store.
+// forms, the item subfolder checks, the messages of a failed save or delete; blobs written out by
+// the last part of their names; and the pictures kept in the blob store.
 #include <gtest/gtest.h>
 
 #include <filesystem>

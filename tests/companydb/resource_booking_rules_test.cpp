@@ -1,5 +1,6 @@
 // The resource booking's new-row postfix, its checks, the counters it keeps in its booking, its
-// delete with everything that hangs on the row (all of it or nothing), and its master link.
+// delete with everything that hangs on the row (all of it or nothing) and with its allocated
+// rooms when asked, its master link, and the status and link written to one row.
 #include <gtest/gtest.h>
 
 #include <functional>

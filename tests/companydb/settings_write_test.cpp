@@ -1,6 +1,7 @@
 // Writing the settings stores: rows made under their key texts, edited on the second write,
-// user rows cleared, the installation's values written on a table object of their own, and
-// numbers drawn by two processes at once.
+// user rows cleared, the installation's values written on a table object of their own and read
+// back as written, the next control text from its default and drawn again after a changed row,
+// and numbers drawn by two processes at once.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,5 +1,6 @@
 // The table properties: one lazily made object per backing field, reopened after a close, the
-// shared and the separate objects, the flags some getters force, and the not-built-yet error.
+// shared and the separate objects, the flags some getters force, the not-built-yet error and the
+// refusal of an object of another class.
 // The classes are stand-ins registered under the real class names, over a small sample file.
 #include "companydb/table_getters.h"
 
