@@ -38,6 +38,14 @@ Variant NumberOrZero(const Variant& value) {
   return value;
 }
 
+// The value of a row's field as its kind is read. The value fields are text fields, where a
+// Boolean is written as "T" or "F": only the field's own reading turns that back into the value,
+// a text variant of it reads as no Boolean.
+Variant FieldValue(const TvqField& field, const String& fieldName) {
+  if (fieldName == u"BoolValue") return Variant::Boolean(field.GetAsBoolean());
+  return field.GetAsVariant();
+}
+
 }  // namespace
 
 String TvqDefaultDatabase::SystemUserPart() const {
@@ -62,7 +70,9 @@ Variant TvqDefaultDatabase::GetSystemCtrlValue(int32_t index, const String& fiel
                                    SystemCompanyPart());
   TvqTable& table = tables::ControlValuesTable(*this);
   return ClosingWhenNotOpen(table, [&] {
-    if (FindSettingRow(table, key)) return SettingField(table, fieldName.c_str()).GetAsVariant();
+    if (FindSettingRow(table, key)) {
+      return FieldValue(SettingField(table, fieldName.c_str()), fieldName);
+    }
     if (fieldName == u"StringValue") return Variant::Str(GetGeCtrlStringDefault(index));
     if (fieldName == u"BoolValue") return Variant::Boolean(false);
     return Variant::Integer(0);
@@ -118,9 +128,7 @@ int32_t TvqDefaultDatabase::GetSystemCtrlIntNumber(int32_t index) {
 }
 
 bool TvqDefaultDatabase::GetSystemCtrlBool(int32_t index) {
-  const Variant value = GetSystemCtrlValue(index, u"BoolValue");
-  if (value.IsText() && value.AsString().empty()) return false;
-  return value.AsBoolean();
+  return GetSystemCtrlValue(index, u"BoolValue").AsBoolean();
 }
 
 double TvqDefaultDatabase::GetSystemCtrlFloatNumber(int32_t index) {

@@ -141,6 +141,14 @@ TEST_F(BookingCheck, EachDisagreementIsOneLine) {
          return u"Bókunarindex ekki réttur. CurrentDate = " + Day(6, 5) +
                 u",  ResourceBookingRecId = " + IntToStr(room) + u" ";
        }, false},
+      {"a room's index row on a wrong day names both days", 1, [&](const char16_t* n) {
+         Booking(n, At(2026, 6, 4), At(2026, 6, 6));
+         const int32_t room = ResourceBooking(n, u"DBL", u"101", in, out, 0, -1, 3);
+         IndexRows(n, room, {in, in + 2});
+         IndexRows(n, 0, {At(2026, 6, 4), At(2026, 6, 5), At(2026, 6, 6)});
+         return u"Bókunarindex ekki réttur. CurrentDate = " + Day(6, 5) + u", Index = " +
+                Day(6, 6) + u", ResourceBookingRecId = " + IntToStr(room) + u" ";
+       }, false},
       {"no resource bookings and counters 0", 1, [&](const char16_t* n) {
          Booking(n, in, in);
          IndexRows(n, 0, {in});

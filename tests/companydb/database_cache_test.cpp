@@ -200,6 +200,11 @@ TEST_F(DatabaseCache_, APostOnTheTableRebuildsTheMapAndObjectsHandedOutStayValid
   EXPECT_EQ(Cache().GetEMResource(u"R1", 0), resource);
   groups.Delete();
   EXPECT_EQ(Cache().GetEMResourceGroup(u"A", 0), nullptr);
+  TvqTable& resources = tables::EMResourceTable(main);
+  resources.First();
+  ASSERT_FALSE(resources.Eof());
+  resources.Delete();
+  EXPECT_EQ(Cache().GetEMResource(u"R1", 0), nullptr) << "a delete marks the resources' map";
 }
 
 TEST_F(DatabaseCache_, LookupsReadTheTablesOfTheDatabaseThatOwnsTheCache) {

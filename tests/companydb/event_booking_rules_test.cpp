@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "companydb/event_booking_fixture.h"
@@ -11,6 +12,7 @@
 #include "companydb/generated/system_tables.h"
 #include "db/database.h"
 #include "db/field/field.h"
+#include "foundation/packed_dates.h"
 #include "records/definitions/generated/em_records.h"
 #include "support/collected_validation.h"
 #include "support/raised_message.h"
@@ -239,6 +241,59 @@ TEST_F(BookingRules, DefaultsFieldChangesAndChecks) {
     bookings->Obj()->BookingNumber()->SetAsString(u"B1");
     c.set(*bookings);
     c.check(*this, *bookings);
+    bookings->Cancel();
+  }
+}
+
+// EUR sells at 130 on 1 January and 140 on the pinned day (15 January); the customer K4 buys in
+// "eur".
+TEST_F(BookingRules, ACurrencyTakesTodaysSellingRateAndAnEnteredRateStays) {
+  AddCurrency(u"EUR", 2);
+  for (const auto& [day, sell] : {std::pair{1, 130.0}, std::pair{15, 140.0}}) {
+    AddRate(u"EUR", EncodeDateRec(day, 1, 2026), {.sell = sell});
+  }
+  InsertRow<TTableARCustomer>(*database, {{u"Number", S(u"K4")},
+                                          {u"Name", S(u"Erla")},
+                                          {u"CurrencyCode", S(u"eur")}});
+  const struct Case {
+    const char* what;
+    bool currencies;
+    std::function<void(TTableEMBooking&)> set;
+    String code;  // empty: the local currency
+    double exchange;
+  } cases[] = {
+      {"a code entered in lower case", false,
+       [](TTableEMBooking& t) { t.Obj()->CurrencyCode()->SetAsString(u"eur"); }, u"EUR", 140},
+      {"a customer's currency where the company uses currencies", true,
+       [](TTableEMBooking& t) { t.Obj()->ArCustNumber()->SetAsString(u"K4"); }, u"EUR", 140},
+      {"a customer without a currency gives the local one", true,
+       [](TTableEMBooking& t) {
+         t.Obj()->CurrencyCode()->SetAsString(u"EUR");
+         t.Obj()->ArCustNumber()->SetAsString(u"K1");
+       },
+       u"", -1},
+      {"without currencies the customer's currency is not taken", false,
+       [](TTableEMBooking& t) { t.Obj()->ArCustNumber()->SetAsString(u"K4"); }, u"", -1},
+      {"an entered rate stays and upper-cases the code", false,
+       [](TTableEMBooking& t) {
+         t.SkipDoFieldChange = true;
+         t.Obj()->CurrencyCode()->SetAsString(u"eur");
+         t.SkipDoFieldChange = false;
+         t.Obj()->Exchange()->SetAsFloat(99);
+       },
+       u"EUR", 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    database->SetGeCtrlNumber(5, c.currencies ? 1 : 0);
+    auto bookings = Bookings(BT::_cbEMEtEvent);
+    bookings->Insert();
+    c.set(*bookings);
+    EMBookingObject& row = *bookings->Obj();
+    EXPECT_EQ(row.CurrencyCode()->GetAsString(), c.code.empty() ? LocalCurrency() : c.code);
+    if (c.exchange >= 0) {
+      EXPECT_DOUBLE_EQ(row.Exchange()->GetAsFloat(), c.exchange);
+    }
     bookings->Cancel();
   }
 }

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
+#include "companydb/attachments/file_link_helper.h"
 #include "companydb/file_links_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "db/field/field.h"
@@ -170,10 +172,18 @@ TEST(FileLinks, EachDeleteFormTakesItsLinksWithTheirContent) {
   FileLinkCompany alfa;
   TvqDefaultDatabase other;
   alfa.company.Connect(other);
+  TFileLinkHelper helper(&alfa.db);
   int32_t record = 100;
-  for (bool otherDatabase : {false, true}) {
+  // The owner's values, given apart or as the item of a link list (to the database or its
+  // attachment helper).
+  enum class Way { kValues, kOtherDatabase, kItem, kHelperItem };
+  const std::pair<Way, const char*> ways[] = {{Way::kValues, ""},
+                                              {Way::kOtherDatabase, " through another database"},
+                                              {Way::kItem, " as a list item"},
+                                              {Way::kHelperItem, " through the helper"}};
+  for (const auto& [way, wayName] : ways) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (otherDatabase ? " through another database" : ""));
+      SCOPED_TRACE(std::string(c.name) + wayName);
       record += 10;
       // Kind 1 file ids 1 and 2, kind 2 file id 1, and the next record's link.
       std::vector<int32_t> ids;
@@ -183,8 +193,20 @@ TEST(FileLinks, EachDeleteFormTakesItsLinksWithTheirContent) {
       ids.push_back(alfa.db.CreateGeFileLinkUrl(u"d", u"http://d", kTable, record + 1, 1));
       alfa.db.UpdateGeFileLink(ids[2], -1, -1, -1, 1);
 
-      alfa.db.DeleteGeFileLink(kTable, record, otherDatabase ? &other : &alfa.db, c.miscId,
-                               c.fileId);
+      TGeFileLinkItem item;
+      item.TableId = kTable;
+      item.TableRecordId = record;
+      item.MiscId = c.miscId;
+      item.FileId = c.fileId;
+      switch (way) {
+        case Way::kValues:
+        case Way::kOtherDatabase:
+          alfa.db.DeleteGeFileLink(kTable, record, way == Way::kOtherDatabase ? &other : &alfa.db,
+                                   c.miscId, c.fileId);
+          break;
+        case Way::kItem: alfa.db.DeleteFileLink(item); break;
+        case Way::kHelperItem: helper.DeleteFileLink(item); break;
+      }
       for (size_t i = 0; i < ids.size(); ++i) {
         const bool kept = std::find(c.kept.begin(), c.kept.end(), int(i)) != c.kept.end();
         EXPECT_EQ(alfa.db.LoadFileLinkData(ids[i]).empty(), !kept) << i;

@@ -1,18 +1,22 @@
 // Pictures of records in file mode over real table files: the picture folder of items and other
 // tables, look-ups that leave out missing files, the single link, duplicates refused, the delete
-// forms, the item subfolder checks; blobs written out by the last part of their names; and the
-// pictures kept in the blob store.
+// forms, the item subfolder checks, the messages of a failed save or delete; blobs written out by
+// the last part of their names; and the pictures kept in the blob store.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "companydb/file_links_fixture.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/in_tables.h"
 #include "companydb/image_files.h"
 #include "db/field/field.h"
+#include "db/record_manager_calls.h"
 #include "db/table/table.h"
+#include "engine/engine_codes.h"
+#include "engine/record_manager.h"
 #include "foundation/paths_manager.h"
 #include "foundation/value_lists.h"
 #include "support/raised_message.h"
@@ -317,6 +321,39 @@ TEST(Images, InDatabaseModePicturesAreSavedListedAndRemovedThroughTheBlobStore) 
   EXPECT_EQ((*images)[0]->Filename, u"b.png");
   EXPECT_EQ(alfa.db.GetAllLinkedImages(kOtherTable, 3), nullptr);
   EXPECT_EQ(alfa.db.GetPicturePath(kOtherTable, 3, 0), u"");
+}
+
+// Refuses every write of a record; reads go to the record manager.
+int16_t RefusePictureWrites(uint16_t operation, void* block, void* data, uint32_t* length,
+                            void* key, uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert || operation == engine::kOpUpdate ||
+      operation == engine::kOpDelete) {
+    return engine::kStatusDiskFull;
+  }
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+TEST(Images, AFailedSaveNamesThePictureAndAFailedDeleteSaysSo) {
+  Pictures alfa;
+  alfa.db.SavePictureToTable(kOtherTable, 1, u"p", u"a.jpg");
+  SetRecordManagerEntry(&RefusePictureWrites);
+  const String saved =
+      test::RaisedMessage([&] { alfa.db.SavePictureToTable(kOtherTable, 1, u"q", u"b.jpg"); });
+  const String added =
+      test::RaisedMessage([&] { alfa.db.SavePictureToTable(kOtherTable, 2, u"q", u"c.jpg"); });
+  const String deleted =
+      test::RaisedMessage([&] { alfa.db.DeleteImage(kOtherTable, 1, true, 0, 0); });
+  SetRecordManagerEntry(nullptr);
+  for (const auto& [what, message, start, end] :
+       {std::tuple{"an edit", saved, u"Villa við að vista niður mynd ", u": b.jpg"},
+        std::tuple{"an insert", added, u"Villa við að vista niður mynd ", u": c.jpg"},
+        std::tuple{"a delete", deleted, u"", u": Villa við að eyða mynd"}}) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(message.rfind(start, 0), 0u) << ToUtf8(message);
+    ASSERT_GT(message.size(), String(start).size() + String(end).size()) << "the error's own text";
+    EXPECT_EQ(message.substr(message.size() - String(end).size()), end) << ToUtf8(message);
+  }
+  EXPECT_EQ(alfa.Column(tables::GeImageLinkTable(alfa.db), u"ImagePath"), std::vector<String>{u"p"});
 }
 
 TEST(Images, APictureTheBlobStoreCannotTakeLeavesNeitherLinkNorBlob) {

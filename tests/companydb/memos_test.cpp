@@ -236,7 +236,12 @@ TEST(MemoSettings, AreKeptOnTheCompanyRowAndRemovedByAnEmptyText) {
   EXPECT_EQ(alfa.db.LoadGeMemo(IDTABLEGECOMPANY, owner, 26358), u"{\"l\":2}");
   // A provider numbered as a fixed kind shares its memo.
   EXPECT_EQ(alfa.db.GetOAuthProviderSettings(204), u"{\"a\":1}");
+  EXPECT_EQ(alfa.db.GetOffice365OAuthSettings(), u"{\"a\":1}");
+  EXPECT_EQ(alfa.db.GetLeikbreytirSettings(), u"{\"l\":2}");
   EXPECT_FALSE(alfa.db.OAuthProviderSettingsExists(300));
+  alfa.db.SetOAuthProviderSettings(u"{\"p\":3}", 300);
+  EXPECT_EQ(alfa.db.LoadGeMemo(IDTABLEGECOMPANY, owner, 300), u"{\"p\":3}");
+  EXPECT_EQ(alfa.db.GetOffice365OAuthSettings(), u"{\"a\":1}");
 
   alfa.db.ClearOffice365AuthToken();
   EXPECT_FALSE(alfa.db.Office365OAuthTokenExists());

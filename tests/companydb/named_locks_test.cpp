@@ -59,6 +59,32 @@ class NamedLocks : public ::testing::Test {
   TvqDefaultDatabase db;
 };
 
+// Answers every insert as done and stores nothing; other calls go to the record manager.
+int16_t LoseInserts(uint16_t operation, void* block, void* data, uint32_t* length, void* key,
+                    uint8_t keyLength, int8_t keyNumber, void* clientId) {
+  if (operation == engine::kOpInsert) return 0;
+  return BTRCALLID(operation, block, data, length, key, keyLength, keyNumber, clientId);
+}
+
+// A lock row that is not there after it was made leaves nothing to lock: the lock is refused
+// with the key.
+TEST(NamedLocksNoRows, ALockRowThatCannotBeMadeIsNamedInTheRefusal) {
+  test::RegistryShutdown shutdown;
+  test::NumberingCompany company;
+  TvqDefaultDatabase db;
+  company.Connect(db);
+  SetRecordManagerEntry(&LoseInserts);
+  String refused;
+  try {
+    db.LockPostingGeneral(u"XX-NOROW", false);
+  } catch (const Exception& e) {
+    refused = e.Message();
+  }
+  SetRecordManagerEntry(nullptr);
+  EXPECT_EQ(refused, u"Finn ekki XX-NOROW til færslulæsingar.");
+  EXPECT_FALSE(db.IsRecordLockedGeneral(u"XX-NOROW"));
+}
+
 TEST(NamedLocksNoRows, LockPostingMakesThePostingRowAndHoldsItUntilUnlocked) {
   test::RegistryShutdown shutdown;
   test::NumberingCompany company;

@@ -1,5 +1,6 @@
 // The resource booking's new-row postfix, its checks, the counters it keeps in its booking, its
-// delete with everything that hangs on the row (all of it or nothing), and its master link.
+// delete with everything that hangs on the row (all of it or nothing) and with its allocated
+// rooms when asked, its master link, and the status and link written to one row.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -341,6 +342,63 @@ TEST_F(ResourceBookingRules, TheDeleteTakesOnlyTheRowsOwnPriceRows) {
     EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKINGPRICES, 1, {I(row), I(room)}), 0);
     EXPECT_EQ(Rows(IDTABLEEMHOTELROOMBOOKINGS, 1, {I(row)}), 0);
   }
+}
+
+// A group booking's allocated rooms go with it only when asked, and only its own; the room
+// moved under another group booking by its master link stays with that one.
+TEST_F(ResourceBookingRules, AGroupBookingTakesItsAllocatedRoomsAlongWhenAsked) {
+  for (const bool children : {true, false}) {
+    SCOPED_TRACE(children ? "with its allocated rooms" : "without them");
+    const int32_t group = Row(u"001", u"", 1, 1);
+    const int32_t other = Row(u"002", u"", 1, 1);
+    std::vector<int32_t> rooms;
+    for (const char16_t* postfix : {u"003", u"004", u"005"}) rooms.push_back(Row(postfix, u"101", 0, 0));
+    ASSERT_TRUE(database->ChangeEMResourceBookingMasterRecID(rooms[0], group));
+    ASSERT_TRUE(database->ChangeEMResourceBookingMasterRecID(rooms[1], group));
+    ASSERT_TRUE(database->ChangeEMResourceBookingMasterRecID(rooms[2], other));
+    {
+      auto table = Bookings();
+      table->DeleteResourceBookingChilds = children;
+      ASSERT_TRUE(table->GotoRecord(group));
+      table->Delete();
+    }
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKING, 0, {I(group)}), 0);
+    for (const int32_t room : {rooms[0], rooms[1]}) {
+      EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKING, 0, {I(room)}), children ? 0 : 1);
+    }
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKING, 0, {I(rooms[2])}), 1);
+    EXPECT_EQ(Rows(IDTABLEEMRESOURCEBOOKING, 20, {I(other)}), 1);
+    for (const int32_t left : {other, rooms[0], rooms[1], rooms[2]}) {
+      if (Rows(IDTABLEEMRESOURCEBOOKING, 0, {I(left)}) == 1) DeleteRow(left, false);
+    }
+  }
+}
+
+// The status and the master link of one resource booking are written to that row alone; a
+// record id of no row writes nothing.
+TEST_F(ResourceBookingRules, OneRowsStatusAndMasterLinkAreWrittenToItAlone) {
+  const int32_t group = Row(u"001", u"", 1, 1);
+  const int32_t room = Row(u"002", u"101", 0, 0);
+  auto column = [&](const char16_t* field) {
+    std::vector<int32_t> values;
+    std::unique_ptr<TvqTable> table = database->Factory(IDTABLEEMRESOURCEBOOKING, u"COMPANY");
+    table->SetIndexNumber(0);
+    for (table->First(); !table->Eof(); table->Next()) {
+      values.push_back(table->vqFieldByName(field)->GetAsInteger());
+    }
+    return values;
+  };
+  using Status = TComboBox_EMReservationStatus;
+  database->ChangeEMResourceBookingReservationStatus(room, Status::_cbEMRsCancelled);
+  EXPECT_EQ(column(u"Status"), (std::vector<int32_t>{0, 2}));
+  database->ChangeEMResourceBookingReservationStatus(room, Status::_cbEMRsConfirmed);
+  database->ChangeEMResourceBookingReservationStatus(room + 1, Status::_cbEMRsCancelled);
+  EXPECT_EQ(column(u"Status"), (std::vector<int32_t>{0, 1}));
+
+  EXPECT_TRUE(database->ChangeEMResourceBookingMasterRecID(room, group));
+  EXPECT_EQ(column(u"ResourceLinkMasterRecId"), (std::vector<int32_t>{-1, group}));
+  EXPECT_FALSE(database->ChangeEMResourceBookingMasterRecID(room + 1, group));
+  EXPECT_EQ(column(u"ResourceLinkMasterRecId"), (std::vector<int32_t>{-1, group}));
 }
 
 // The price-row class holds no rule of its own: a row holds what its writer gives, even values

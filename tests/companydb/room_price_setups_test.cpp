@@ -1,6 +1,7 @@
 // The price setups of hotel rooms: the checks of a price period, the prices it shows with and
-// without the hotel-stay fee, a selection's hotel and colour, and the delete of a selection that
-// takes all it owns along or, when one of them refuses, nothing.
+// without the hotel-stay fee, a selection's hotel and colour, its checks before a store, the hotel
+// it takes from an entered owner number or from the only hotel, its delete check, and the delete
+// of a selection that takes all it owns along or, when one of them refuses, nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,6 +91,20 @@ class HotelRoomPrices : public PlannedCompanyTest {
     if (toDay) prices->Obj()->ToDate()->SetAsDateTime(EncodeDate(2026, 6, toDay));
     prices->Obj()->ItemCode()->SetAsString(u"R1");
     return CollectedMessages(CollectValidation(*database, *prices).text);
+  }
+  // Positions selections on the row of the record id.
+  static void FindSelection(TvqTable& selections, int32_t recordId) {
+    selections.SetIndexNumber(0);
+    ASSERT_TRUE(selections.Findkey({I(recordId)}));
+  }
+  // Makes the hotel H7 a hotel (owner type 1), as the owner class stores it.
+  void MarkHotel(int32_t owner) {
+    auto owners = database->Factory(IDTABLEEMRESOURCEGROUPOwner, u"COMPANY");
+    owners->SetIndexNumber(0);
+    ASSERT_TRUE(owners->Findkey({I(owner)}));
+    owners->Edit();
+    owners->vqFieldByName(u"OwnerType")->SetAsInteger(1);
+    owners->Post();
   }
   size_t Rows(int32_t tableId) {
     auto table = database->Factory(tableId, u"COMPANY");
@@ -201,6 +216,169 @@ TEST_F(HotelRoomPrices, PeriodsChecksPricesAndSelectionFigures) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.actual(), c.expected);
   }
+}
+
+TEST_F(HotelRoomPrices, ASelectionNeedsHotelRoomTypeDescriptionAndGuestsAndANewKey) {
+  const String hotelMissing = u"Nauðsynlegt að skrá hótel.";
+  const String typeMissing = u"Nauðsynlegt að skrá tegund herbergis.";
+  const String descriptionMissing = u"Nauðsynlegt að skrá lýsingu.";
+  const String noGuests = u"Gestafjöldi verður að vera meiri en 0";
+  const struct Case {
+    const char* what;
+    bool editOwn;
+    int32_t hotelId;  // -1: the fixture's hotel
+    const char16_t* roomType;
+    const char16_t* description;
+    int32_t maxGuests;
+    std::vector<String> expected;
+    const char16_t* focus;
+  } cases[] = {
+      {"a new description of the room type", false, -1, u"DBL", u"Sjávarsýn", 1, {}, u""},
+      {"each missing value, in order", false, 0, u"   ", u"", 0,
+       {hotelMissing, typeMissing, descriptionMissing, noGuests}, u"HotelId"},
+      {"the first failed field has the focus", false, -1, u"DBL", u"", 0,
+       {descriptionMissing, noGuests}, u"Description"},
+      {"the hotel, room type and description of another selection", false, -1, u"DBL",
+       u"Tveggja manna", 2,
+       {u"Til er verðuppsetning fyrir herbergjategundina DBL með lýsingunni Tveggja manna"},
+       u"RoomTypeId"},
+      {"the same description in another room type", false, -1, u"SGL", u"Tveggja manna", 2, {},
+       u""},
+      {"the selection keeps its own key while edited", true, -1, u"DBL", u"Tveggja manna", 2, {},
+       u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+    if (c.editOwn) {
+      FindSelection(*selections, selection);
+      selections->Edit();
+    } else {
+      selections->Insert();
+    }
+    HotelroomOptionSelectionObject& row = *selections->Obj();
+    row.HotelId()->SetAsInteger(c.hotelId == -1 ? hotel : c.hotelId);
+    row.RoomTypeId()->SetAsString(c.roomType);
+    row.Description()->SetAsString(c.description);
+    row.MaxGuests()->SetAsInteger(c.maxGuests);
+    ExpectCollected(*database, *selections, c.expected, c.focus);
+    selections->Cancel();
+  }
+}
+
+TEST_F(HotelRoomPrices, ASelectionWithABookingCannotBeDeleted) {
+  auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+  FindSelection(*selections, selection);
+  String errorText = u"left over";
+  EXPECT_TRUE(selections->CanDelete(errorText));
+  Add(IDTABLEEMRESOURCEBOOKING, {{u"PriceRecId", I(selection + 1)}});
+  EXPECT_TRUE(selections->CanDelete(errorText)) << "another selection's booking";
+  Add(IDTABLEEMRESOURCEBOOKING, {{u"PriceRecId", I(selection)}});
+  FindSelection(*selections, selection);
+  EXPECT_FALSE(selections->CanDelete(errorText));
+  EXPECT_EQ(errorText,
+            u"Ekki er hægt að fella verðuppsetningu þar sem það eru komnar bókanir á hana.");
+}
+
+TEST_F(HotelRoomPrices, AnEnteredOwnerNumberNamesTheHotelThatIsStored) {
+  const int32_t eight =
+      Add(IDTABLEEMRESOURCEGROUPOwner, {{u"Number", S(u"H8")}, {u"Name", S(u"Hótel Átta")}});
+  const struct Case {
+    const char* what;
+    const char16_t* ownerNumber;  // nullptr: not entered
+    int32_t hotelIdSet;           // set directly before; 0: left as it is
+    int32_t stored;
+  } cases[] = {
+      {"the number of another hotel", u"H8", 0, eight},
+      {"the number of no hotel stores no hotel", u"H9", 0, 0},
+      {"an owner number not entered leaves the hotel set", nullptr, eight, eight},
+      {"the shown number of its own hotel is no entry", nullptr, 0, hotel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+      selections->OwnerNumber()->SetActive(true);
+      FindSelection(*selections, selection);
+      EXPECT_FALSE(selections->OwnerNumber()->Modified());
+      selections->Edit();
+      if (c.hotelIdSet != 0) selections->Obj()->HotelId()->SetAsInteger(c.hotelIdSet);
+      if (c.ownerNumber != nullptr) selections->OwnerNumber()->SetAsString(c.ownerNumber);
+      selections->Post();
+    }
+    auto stored = database->Factory(IDTABLEEMHOTEROOMOPTIONSSELECTION, u"COMPANY");
+    FindSelection(*stored, selection);
+    EXPECT_EQ(stored->vqFieldByName(u"HotelId")->GetAsInteger(), c.stored);
+    // Back to the fixture's hotel for the next case.
+    stored->Edit();
+    stored->vqFieldByName(u"HotelId")->SetAsInteger(hotel);
+    stored->Post();
+  }
+}
+
+TEST_F(HotelRoomPrices, ANewSelectionTakesTheOnlyHotel) {
+  auto newHotelId = [&] {
+    auto selections = database->Factory<TTableEMHotelroomOptionsSelection>();
+    selections->Insert();
+    const int32_t hotelId = selections->Obj()->HotelId()->GetAsInteger();
+    selections->Cancel();
+    return hotelId;
+  };
+  EXPECT_EQ(newHotelId(), 0) << "an owner that is no hotel";
+  MarkHotel(hotel);
+  EXPECT_EQ(newHotelId(), hotel);
+  MarkHotel(Add(IDTABLEEMRESOURCEGROUPOwner, {{u"Number", S(u"H8")}}));
+  EXPECT_EQ(newHotelId(), 0) << "two hotels";
+}
+
+TEST_F(HotelRoomPrices, TheLinkTableDeletesTheLinksOfOneSelectionOnly) {
+  Add(IDTABLEEMROOMOPTIONSLINKS, {{u"HotelroomOptionsSelectionRecId", I(selection + 1)}});
+  Add(IDTABLEEMROOMOPTIONSLINKS, {{u"HotelroomOptionsSelectionRecId", I(selection)}});
+  ASSERT_EQ(Rows(IDTABLEEMROOMOPTIONSLINKS), 3u);
+  database->Factory<TTableEMRoomOptionsLinks>()->DeleteLinks(selection);
+  auto links = database->Factory(IDTABLEEMROOMOPTIONSLINKS, u"COMPANY");
+  links->First();
+  ASSERT_FALSE(links->Eof());
+  EXPECT_EQ(links->vqFieldByName(u"HotelroomOptionsSelectionRecId")->GetAsInteger(), selection + 1);
+  links->Next();
+  EXPECT_TRUE(links->Eof());
+}
+
+// The room type of a price item on a day: the first price row of the item whose period holds the
+// day, both ends included, and whose selection exists.
+TEST_F(HotelRoomPrices, APriceItemNamesTheRoomTypeOfItsPeriodsSelection) {
+  Add(IDTABLEEMHOTELROOMPRICES, {{u"HotelroomOptionsSelectionRecId", I(selection + 1)},
+                                 {u"FromDate", Variant::Date(EncodeDate(2026, 6, 20))},
+                                 {u"ToDate", Variant::Date(EncodeDate(2026, 6, 30))},
+                                 {u"ItemCode", S(u"R1")}});
+  const struct Case {
+    const char* what;
+    const char16_t* item;
+    int day;
+    bool found;
+  } cases[] = {
+      {"the first day", u"R1", 1, true},
+      {"the last day", u"R1", 10, true},
+      {"a day after the period", u"R1", 11, false},
+      {"a period of a selection that is gone", u"R1", 25, false},
+      {"an item without prices", u"R2", 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    String roomType = u"left over";
+    int32_t priceRecId = 0, ownerId = 0;
+    EXPECT_EQ(database->GetItemCodeRoomType(c.item, EncodeDate(2026, 6, c.day), roomType,
+                                            priceRecId, ownerId),
+              c.found);
+    EXPECT_EQ(roomType, c.found ? u"DBL" : u"");
+    EXPECT_EQ(priceRecId, c.found ? selection : -1);
+    EXPECT_EQ(ownerId, c.found ? hotel : -1);
+  }
+  const auto ofHotel = database->GetEMHotelRoomOptionSelection(u"DBL", hotel);
+  ASSERT_EQ(ofHotel->Count(), 1);
+  EXPECT_EQ((*ofHotel)[0], u"Tveggja manna");
+  EXPECT_EQ(ofHotel->Objects(0), selection);
+  EXPECT_EQ(database->GetEMHotelRoomOptionSelection(u"DBL", hotel + 1)->Count(), 0);
 }
 
 TEST_F(HotelRoomPrices, ASelectionGoesWithAllItOwnsOrNotAtAll) {

@@ -1,5 +1,6 @@
 // The table properties: one lazily made object per backing field, reopened after a close, the
-// shared and the separate objects, the flags some getters force, and the not-built-yet error.
+// shared and the separate objects, the flags some getters force, the not-built-yet error and the
+// refusal of an object of another class.
 // The classes are stand-ins registered under the real class names, over a small sample file.
 #include "companydb/table_getters.h"
 
@@ -132,6 +133,16 @@ TEST_F(Getters, AClassThatIsNotRegisteredIsNotBuiltYet) {
             u"table class _TTableARVehicle (property ARVehicleTable) is not built yet");
   EXPECT_EQ(db.DataSetCount(), 0);
   EXPECT_THROW(db.TableOfProperty(u"ARVehicleTable"), ENotBuiltYet);
+}
+
+// A typed property whose registered class makes an object of another class refuses it rather
+// than handing it out as its own class.
+TEST_F(Getters, ATypedPropertyRefusesAnObjectOfAnotherClass) {
+  RegisterTableClass(
+      {u"_TTableGeControlNumbers", 0, [] { return static_cast<TvqTable*>(new StandIn()); }});
+  EXPECT_EQ(MessageOf([&] { tables::GeControlNumbersTable(db); }),
+            u"table property GeControlNumbersTable holds no object of class "
+            u"_TTableGeControlNumbers");
 }
 
 TEST_F(Getters, TheDefaultRecordTablesAndTheirSelectors) {

@@ -15,6 +15,7 @@
 #include "foundation/password_helper.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "platform/numbers.h"
 #include "tables/ge/general_tables.h"
 #include "tables/ge/sales_person_tables.h"
 #include "tables/table_classes.h"
@@ -252,6 +253,66 @@ TEST_F(Users_, FlagsAnswerForTheLoggedOnUsersRow) {
   EXPECT_TRUE(database.GetUserMouseSelectCell());
   ASSERT_TRUE(database.UserExists(u"jon", true));
   EXPECT_EQ(UsersField(u"LastCompany"), u"BETA");
+}
+
+// Each flag reads its own field of the logged-on user's row: a user with only that field set
+// answers true for it and false for every other.
+TEST_F(Users_, EachRightAndOptionFlagReadsItsOwnField) {
+  using Flag = bool (TvqDefaultDatabase::*)();
+  const struct {
+    const char16_t* field;
+    Flag flag;
+  } cases[] = {
+      {u"LockedSalesperson", &TvqDefaultDatabase::UserLockedSalesperson},
+      {u"NoSystemMenuRights", &TvqDefaultDatabase::UserNoSystemMenuRights},
+      {u"NoInfoTreeRights", &TvqDefaultDatabase::UserNoInfoTreeRights},
+      {u"NoCostPriceInfoRights", &TvqDefaultDatabase::UserNoCostPriceInfoRights},
+      {u"SOAllowedToChangeMargin", &TvqDefaultDatabase::UserSOAllowedToChangeMargin},
+      {u"APConfirmNoInvoiceChange", &TvqDefaultDatabase::UserAPConfirmNoInvoiceChange},
+      {u"GLOnlyEmployeeDim1Trans", &TvqDefaultDatabase::UserGLOnlyEmployeeDim1Trans},
+      {u"SpecialRights", &TvqDefaultDatabase::UserHasSpecialRights},
+      {u"SPSODiscPersClosed", &TvqDefaultDatabase::UserSPSODiscPersClosed},
+      {u"SPSOPriceGroupClosed", &TvqDefaultDatabase::UserSPSOPriceGroupClosed},
+      {u"SPSOUnitPriceClosed", &TvqDefaultDatabase::UserSPSOUnitPriceClosed},
+      {u"SPSOVATChangeClosed", &TvqDefaultDatabase::UserSPSOVATChangeClosed},
+      {u"INCanUnitChangeItems", &TvqDefaultDatabase::UserINCanUnitChangeItems},
+      {u"DisableCompanyExport", &TvqDefaultDatabase::UserDisableCompanyExport},
+      {u"DisableCompanyImport", &TvqDefaultDatabase::UserDisableCompanyImport},
+      {u"DisableSupporterAccess", &TvqDefaultDatabase::UserHasDisableSupporterAccess},
+  };
+  auto userOf = [&](const auto& c) { return u"u" + IntToStr(static_cast<int32_t>(&c - cases)); };
+  for (const auto& c : cases) {
+    auto row = fixture.Row(u"USERS");
+    row.Text(u"UserId", userOf(c)).Flag(c.field, true);
+    fixture.Put(u"USERS", row);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.field));
+    TvqDefaultDatabase db;
+    fixture.Connect(db, userOf(c));
+    for (const auto& other : cases) {
+      EXPECT_EQ((db.*other.flag)(), other.flag == c.flag) << ToUtf8(other.field);
+    }
+  }
+}
+
+TEST_F(Users_, TheWelcomeScreenIsSwitchedOffInTheUsersRowOnly) {
+  for (const char16_t* user : {u"jon", u"anna"}) {
+    auto row = fixture.Row(u"USERS");
+    row.Text(u"UserId", user).Flag(u"ShowWelcomeScreen", true);
+    fixture.Put(u"USERS", row);
+  }
+  Connect(u"jon");
+  database.UserDisableShowWelcomeScreenFlag();
+  std::unique_ptr<TvqTable> users = database.Factory(12035, u"SYSTEM");
+  users->SetIndexNumber(1);
+  for (const auto& [user, shown] : {std::pair{u"jon", false}, std::pair{u"anna", true}}) {
+    ASSERT_TRUE(users->Findkey({Variant::Str(user)}));
+    EXPECT_EQ(users->vqFieldByName(u"ShowWelcomeScreen")->GetAsBoolean(), shown) << ToUtf8(user);
+  }
+  TvqDefaultDatabase nobody;
+  fixture.Connect(nobody, u"gestur");  // logged on, no row: nothing to write
+  nobody.UserDisableShowWelcomeScreenFlag();
 }
 
 TEST_F(Users_, WithoutAUserOnlyTwoFlagsAnswerTrue) {

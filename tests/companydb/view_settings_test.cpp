@@ -1,6 +1,9 @@
 // Grid view settings over real table files: the fall-back from the user to the administrator
-// and the installation, the user-id markers, the 2000-byte rule, and the deletes.
+// and the installation, the user-id markers, the 2000-byte rule, the deletes, and the failed
+// writes that are passed over.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "companydb/default_database.h"
 #include "companydb/generated/ge_tables.h"
@@ -8,6 +11,7 @@
 #include "companydb/numbering_fixture.h"
 #include "db/field/field.h"
 #include "db/table/table.h"
+#include "db/transaction_scope.h"
 
 namespace brennic {
 namespace {
@@ -92,6 +96,31 @@ TEST(ViewSettings, DeletesTakeOneUsersOrEveryUsersSettingsOfTheGrid) {
   alfa.db.ClearUserViewSettings();  // Jón's
   EXPECT_FALSE(alfa.db.HasViewInfo(kGrid + 1, u"Jón", kGridView, 0, 0));
   EXPECT_EQ(alfa.db.IndexNumberViewInfo(kGrid + 1, u"Anna", kGridView, 0, 0), 1);
+}
+
+// Without the default-record file every store and delete fails: a grid opens all the same, but
+// inside a caller's transaction the failure goes to the caller, whose rollback discards the rest.
+TEST(ViewSettings, AFailedStoreOrDeleteIsPassedOverOutsideACallersTransactionOnly) {
+  test::RegistryShutdown shutdown;
+  test::NumberingCompany company({}, {u"DEFREC"});
+  TvqDefaultDatabase db;
+  company.Connect(db, u"Jón");
+  const struct {
+    const char* what;
+    std::function<void()> write;
+  } cases[] = {
+      {"a store", [&] { db.SaveViewInfo(kGrid, ViewWithIndex(1), u"Jón", kGridView, 0, 0, false); }},
+      {"one user's delete", [&] { db.DeleteViewInfo(kGrid, u"Jón", kGridView, 0, 0); }},
+      {"every user's delete", [&] { db.DeleteViewInfo(kGrid, u"", kGridView, 0, 0); }},
+      {"the user's clear", [&] { db.ClearUserViewSettings(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NO_THROW(c.write());
+    EXPECT_FALSE(db.TransactionActive());
+    EXPECT_ANY_THROW(RunInTransaction(db, c.write));
+    EXPECT_FALSE(db.TransactionActive());
+  }
 }
 
 }  // namespace
