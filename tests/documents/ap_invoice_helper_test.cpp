@@ -288,6 +288,27 @@ TEST_F(APInvoiceHelper, AVendorMadeFromADocumentTakesTheSuppliersPartyAndItsKind
     EXPECT_EQ(vendor.CurrencyCode()->GetAsString(), u"EUR");
     EXPECT_EQ(vendor.CountryCode()->GetAsString(), u"DE");
   }
+  // A credit note's vendor is made the same way, but keeps a new vendor's own country.
+  vendors->Insert();
+  const String ownCountry = vendors->Obj()->CountryCode()->GetAsString();
+  vendors->Cancel();
+  ASSERT_NE(ownCountry, u"DE");
+  const auto note = ReadUblCreditNote(UblDocument(
+      u"CreditNote",
+      u"<cbc:ID>K-2</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
+      u"<cac:AccountingSupplierParty><cac:Party><cac:PartyName><cbc:Name> Smiðja </cbc:Name>"
+      u"</cac:PartyName><cac:PostalAddress><cbc:StreetName>Gata 1</cbc:StreetName>"
+      u"<cbc:PostalZone>101</cbc:PostalZone><cac:Country><cbc:IdentificationCode> DE "
+      u"</cbc:IdentificationCode></cac:Country></cac:PostalAddress></cac:Party>"
+      u"</cac:AccountingSupplierParty>"));
+  EXPECT_TRUE(helper.CreateVendorFromBDoc(*note, u"X-2"));
+  ASSERT_TRUE(vendors->Findkey({Variant::Str(u"X-2")}));
+  const APVendorObject& vendor = *vendors->Obj();
+  EXPECT_EQ(vendor.Name()->GetAsString(), u"Smiðja");
+  EXPECT_EQ(vendor.Address1()->GetAsString(), u"Gata 1");
+  EXPECT_EQ(vendor.ZipCode()->GetAsString(), u"101");
+  EXPECT_EQ(vendor.CurrencyCode()->GetAsString(), u"EUR");
+  EXPECT_EQ(vendor.CountryCode()->GetAsString(), ownCountry);
 }
 
 TEST_F(APInvoiceHelper, TheServiceKeepsOneHelperForItsLife) {
