@@ -63,6 +63,16 @@ class GLJournalLineChange : public GLJournalLinesTest {
     for (const auto& [field, value] : more) accounts->vqFieldByName(field)->SetAsVariant(value);
     accounts->Post();
   }
+  // Each field of the line holds its text, or its number.
+  void ExpectFields(const std::vector<std::pair<const char16_t*, Variant>>& expected) const {
+    for (const auto& [field, value] : expected) {
+      if (value.IsText()) {
+        EXPECT_EQ(Text(field), value.AsString()) << ToUtf8(field);
+      } else {
+        EXPECT_DOUBLE_EQ(Number(field), value.AsDouble()) << ToUtf8(field);
+      }
+    }
+  }
   // Through the registered class, which stores the number as the lookups seek it.
   void Customer(const String& number, const String& ledgerCode, const String& currency) {
     InsertRowInto(*database->Factory(FindTableClassById(IDTABLEARCUSTOMERS)->create),
@@ -178,13 +188,7 @@ TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
         Set(field, value);
       }
     }
-    for (const auto& [field, value] : c.expected) {
-      if (value.IsText()) {
-        EXPECT_EQ(Text(field), value.AsString()) << ToUtf8(field);
-      } else {
-        EXPECT_DOUBLE_EQ(Number(field), value.AsDouble()) << ToUtf8(field);
-      }
-    }
+    ExpectFields(c.expected);
     lines->Cancel();
   }
 }
@@ -238,13 +242,7 @@ TEST_F(GLJournalLineChange, AJobLineTakesWhatItLacksFromTheJobAndItsLedgerCode) 
     NewLine();
     Set(u"JournalType", I(3));
     for (const auto& [field, value] : c.assignments) Set(field, value);
-    for (const auto& [field, value] : c.expected) {
-      if (value.IsText()) {
-        EXPECT_EQ(Text(field), value.AsString()) << ToUtf8(field);
-      } else {
-        EXPECT_DOUBLE_EQ(Number(field), value.AsDouble()) << ToUtf8(field);
-      }
-    }
+    ExpectFields(c.expected);
     lines->Cancel();
   }
 }
