@@ -103,11 +103,12 @@ TEST_F(APInvoiceHelper, TheTaxClassIsTheTypeOfTheLastCodeInForceWithThePercent) 
   EXPECT_EQ(helper.GetTaxClassByPercent(24, TComboBox_TaxType::_cbOut, Day(2019, 1, 1)), 0);
 }
 
-// An invoice of one line: item id, tax category, amount, price and tax total as given (a
-// negative price or tax amount leaves the element out).
-TDocPart<IvqBDocsInvoice> OneLineInvoice(const String& itemId, const String& category,
-                                         double amount, double price, double taxAmount) {
-  String line = u"<cac:InvoiceLine><cbc:ID>1</cbc:ID><cbc:LineExtensionAmount>" +
+// The body of a document of one line (an InvoiceLine or a CreditNoteLine): item id, tax
+// category, amount, price and tax total as given (a negative price or tax amount leaves the
+// element out).
+String OneLineBody(const String& lineElement, const String& itemId, const String& category,
+                   double amount, double price, double taxAmount) {
+  String line = u"<cac:" + lineElement + u"><cbc:ID>1</cbc:ID><cbc:LineExtensionAmount>" +
                 NumberText(amount) + u"</cbc:LineExtensionAmount>";
   if (taxAmount >= 0) {
     line += u"<cac:TaxTotal><cbc:TaxAmount>" + NumberText(taxAmount) +
@@ -122,10 +123,23 @@ TDocPart<IvqBDocsInvoice> OneLineInvoice(const String& itemId, const String& cat
           u"</cbc:ID></cac:ClassifiedTaxCategory></cac:Item>";
   if (price >= 0)
     line += u"<cac:Price><cbc:PriceAmount>" + NumberText(price) + u"</cbc:PriceAmount></cac:Price>";
-  return ReadUblInvoice(UblInvoice(u"<cbc:ID>R-1</cbc:ID>" + line + u"</cac:InvoiceLine>"));
+  return u"<cbc:ID>R-1</cbc:ID>" + line + u"</cac:" + lineElement + u">";
 }
 
-TEST_F(APInvoiceHelper, ALineCountsByItsItemOrItsWorthWithTax) {
+TDocPart<IvqBDocsInvoice> OneLineInvoice(const String& itemId, const String& category,
+                                         double amount, double price, double taxAmount) {
+  return ReadUblInvoice(
+      UblInvoice(OneLineBody(u"InvoiceLine", itemId, category, amount, price, taxAmount)));
+}
+
+// A credit note keeps its line's item id and tax category on the line's item.
+TDocPart<IvqBDocsCreditNote> OneLineCreditNote(const String& itemId, const String& category,
+                                               double amount, double price, double taxAmount) {
+  return ReadUblCreditNote(UblDocument(
+      u"CreditNote", OneLineBody(u"CreditNoteLine", itemId, category, amount, price, taxAmount)));
+}
+
+TEST_F(APInvoiceHelper, ALineOfAnInvoiceOrACreditNoteCountsByItsItemOrItsWorthWithTax) {
   TaxCode(u"V11", 11, PackDateRec(2020, 1, 1));
   TaxCode(u"V24", 24, PackDateRec(2020, 1, 1));
   const TDateTime date = Day(2025, 6, 1);
@@ -154,6 +168,12 @@ TEST_F(APInvoiceHelper, ALineCountsByItsItemOrItsWorthWithTax) {
     EXPECT_EQ(helper.LegalInvoiceLine(*line, date), c.legal);
     EXPECT_DOUBLE_EQ(helper.GetInvoiceLineNettoAmountWithTax(*line, date), c.worth);
     EXPECT_EQ(helper.GetEmptyItemDefaultText(*line), c.emptyItemText);
+    const auto note = OneLineCreditNote(c.itemId, c.category, c.amount, c.price, c.taxAmount);
+    const auto noteLine = note->GetCreditNoteLine(0);
+    EXPECT_EQ(helper.LegalInvoiceLine(*noteLine, date), c.legal) << "credit note";
+    EXPECT_DOUBLE_EQ(helper.GetCreditNoteLineNettoAmountWithTax(*noteLine, date), c.worth)
+        << "credit note";
+    EXPECT_EQ(helper.GetEmptyItemDefaultText(*noteLine), c.emptyItemText) << "credit note";
   }
 }
 
@@ -268,6 +288,27 @@ TEST_F(APInvoiceHelper, AVendorMadeFromADocumentTakesTheSuppliersPartyAndItsKind
     EXPECT_EQ(vendor.CurrencyCode()->GetAsString(), u"EUR");
     EXPECT_EQ(vendor.CountryCode()->GetAsString(), u"DE");
   }
+  // A credit note's vendor is made the same way, but keeps a new vendor's own country.
+  vendors->Insert();
+  const String ownCountry = vendors->Obj()->CountryCode()->GetAsString();
+  vendors->Cancel();
+  ASSERT_NE(ownCountry, u"DE");
+  const auto note = ReadUblCreditNote(UblDocument(
+      u"CreditNote",
+      u"<cbc:ID>K-2</cbc:ID><cbc:DocumentCurrencyCode>EUR</cbc:DocumentCurrencyCode>"
+      u"<cac:AccountingSupplierParty><cac:Party><cac:PartyName><cbc:Name> Smiðja </cbc:Name>"
+      u"</cac:PartyName><cac:PostalAddress><cbc:StreetName>Gata 1</cbc:StreetName>"
+      u"<cbc:PostalZone>101</cbc:PostalZone><cac:Country><cbc:IdentificationCode> DE "
+      u"</cbc:IdentificationCode></cac:Country></cac:PostalAddress></cac:Party>"
+      u"</cac:AccountingSupplierParty>"));
+  EXPECT_TRUE(helper.CreateVendorFromBDoc(*note, u"X-2"));
+  ASSERT_TRUE(vendors->Findkey({Variant::Str(u"X-2")}));
+  const APVendorObject& vendor = *vendors->Obj();
+  EXPECT_EQ(vendor.Name()->GetAsString(), u"Smiðja");
+  EXPECT_EQ(vendor.Address1()->GetAsString(), u"Gata 1");
+  EXPECT_EQ(vendor.ZipCode()->GetAsString(), u"101");
+  EXPECT_EQ(vendor.CurrencyCode()->GetAsString(), u"EUR");
+  EXPECT_EQ(vendor.CountryCode()->GetAsString(), ownCountry);
 }
 
 TEST_F(APInvoiceHelper, TheServiceKeepsOneHelperForItsLife) {

@@ -303,6 +303,16 @@ TEST_F(APInvoiceInsert, AnUnknownVendorIsMadeOnlyWhenTheCompanyAsksForIt) {
   EXPECT_TRUE(service.InsertBDocAPInvoice(ReadUblInvoice(xml), ledgerRow));
   EXPECT_EQ(LastHead({u"Vendor", u"VendorName"}), u"4101692829|Birgir ehf.");
   EXPECT_TRUE(service.VendorExists(u"4101692829", u"ISK"));
+
+  // A vendor that cannot be made is logged against the document's ledger row, and the invoice
+  // is still written, to the number it would have had.
+  const String invalid = ReplaceAllText(UblDocumentText(Plan(), true), kVendorId, u"123");
+  EXPECT_TRUE(service.InsertBDocAPInvoice(ReadUblInvoice(invalid), ledgerRow));
+  EXPECT_EQ(service.logs,
+            WithLedgerRow({u"1|LEDGER|Gat ekki stofnað sjálfkrafa lánadrottinn. <123> er ekki "
+                           u"lögleg kennitala"}));
+  EXPECT_EQ(LastHead({u"Vendor", u"VendorName"}), u"123|");
+  EXPECT_FALSE(service.VendorExists(u"123", u"ISK"));
 }
 
 TEST_F(APInvoiceInsert, TheHeadGetsTheLedgerRowsAttachmentsAndTheApproversANotice) {

@@ -179,25 +179,46 @@ TEST_F(APInvoiceEntryRules, ANewDepartmentRoutesToItsApproverByTheApprovalLevels
   }
 }
 
-// An approver typed again restarts its level only when it differs from the stored one.
+// An approver typed again restarts its level, and only its own, only when it differs from the
+// stored one.
 TEST_F(APInvoiceEntryRules, AnApproverRestartsItsLevelOnlyWhenItChanges) {
   database->SetGeCtrlNumber(kCtrlApprovedByCount, 2);
-  auto heads = OpenHeads();
-  heads->Insert();
-  heads->AssignValueNoChangeEvent(heads->Obj()->ApprovedBy3(), Variant::Str(Right12(u"E3")));
-  heads->Post();
-  heads->Edit();
-  heads->Obj()->ApprovedStatus3()->SetAsInteger(0);
-  heads->Obj()->FromApprovement3()->SetAsInteger(77);
-  Set(*heads, u"ApprovedBy3", Right12(u"E3"));
-  Check(*heads, {{u"ApprovedStatus3", u"0"}, {u"FromApprovement3", u"77"}});
-  Set(*heads, u"ApprovedBy3", Right12(u"E6"));
-  Check(*heads, {{u"ApprovedStatus3", u"1"}, {u"FromApprovement3", u"0"},
-                 {u"ToApprovement3", kToday}});
-  // An approval recorded gives the day it came back.
-  heads->Obj()->ApprovedStatus3()->SetAsInteger(0);
-  Check(*heads, {{u"FromApprovement3", kToday}});
-  heads->Cancel();
+  const struct {
+    const char16_t* approver;
+    const char16_t* status;
+    const char16_t* from;
+    const char16_t* to;
+  } levels[] = {
+      {u"ApprovedBy", u"ApprovedStatus1", u"FromApprovement", u"ToApprovement"},
+      {u"ApprovedBy2", u"ApprovedStatus2", u"FromApprovement2", u"ToApprovement2"},
+      {u"ApprovedBy3", u"ApprovedStatus3", u"FromApprovement3", u"ToApprovement3"},
+  };
+  for (const auto& level : levels) {
+    SCOPED_TRACE(ToUtf8(level.approver));
+    auto heads = OpenHeads();
+    heads->Insert();
+    for (const auto& each : levels) {
+      heads->AssignValueNoChangeEvent(heads->vqFieldByName(each.approver),
+                                      Variant::Str(Right12(u"E3")));
+    }
+    heads->Post();
+    heads->Edit();
+    for (const auto& each : levels) {
+      heads->vqFieldByName(each.status)->SetAsInteger(0);
+      heads->vqFieldByName(each.from)->SetAsInteger(77);
+    }
+    Set(*heads, level.approver, Right12(u"E3"));
+    Check(*heads, {{level.status, u"0"}, {level.from, u"77"}});
+    Set(*heads, level.approver, Right12(u"E6"));
+    Check(*heads, {{level.status, u"1"}, {level.from, u"0"}, {level.to, kToday}});
+    for (const auto& other : levels) {
+      if (&other != &level) Check(*heads, {{other.status, u"0"}, {other.from, u"77"}});
+    }
+    // An approval recorded gives the day it came back.
+    heads->vqFieldByName(level.status)->SetAsInteger(0);
+    Check(*heads, {{level.from, kToday}});
+    heads->Cancel();
+  }
 }
 
 // Kept as the suite has it: in Iceland a type-1 slip ends with the vendor's number, elsewhere

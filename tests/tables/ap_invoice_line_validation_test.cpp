@@ -7,6 +7,7 @@
 #include "support/pinned_clock.h"
 #include "support/scoped_country.h"
 #include "tables/ap_invoice_heads_fixture.h"
+#include "tables/control_settings.h"
 
 namespace brennic::test {
 namespace {
@@ -122,6 +123,43 @@ TEST_F(APInvoiceLineValidation, AnAccountsVatCodeThatMayNotChange) {
               std::vector<String>{Coded(346)});
   }
   EXPECT_TRUE(ValidateLine({{u"Account", S(u"4030")}, {u"TaxCode", S(u"S")}}, true).messages.empty());
+}
+
+// The account's rule for the project of a line: a given project must exist and be open, a
+// required one given, the account's own one used, a forbidden one left out.
+TEST_F(APInvoiceLineValidation, TheAccountsProjectRules) {
+  database->SetGeCtrlNumber(kGeDim2, 1);
+  database->ClearStoreValue();
+  Add(IDTABLEGEDIMENSION2, {{u"Number", S(u"P1")}});
+  Add(IDTABLEGEDIMENSION2, {{u"Number", S(u"P2")}, {u"Closed", Variant::Boolean(true)}});
+  constexpr int32_t kOptional = 0, kRequired = 1, kTheAccounts = 2, kNotAllowed = 3;
+  const struct {
+    int32_t rule;
+    const char16_t* project;
+    std::vector<String> messages;
+  } cases[] = {
+      {kOptional, u"", {}},
+      {kOptional, u"P1", {}},
+      {kOptional, u"P9", {Coded(81)}},
+      {kOptional, u"P2", {Coded(89)}},
+      {kRequired, u"", {Coded(80)}},
+      {kRequired, u"P9", {Coded(81)}},
+      {kRequired, u"P2", {Coded(89)}},
+      {kTheAccounts, u"P1", {}},
+      {kTheAccounts, u"P2", {Coded(82), Coded(89)}},
+      {kNotAllowed, u"", {}},
+      {kNotAllowed, u"P1", {Coded(83)}},
+  };
+  auto accounts = database->Factory(IDTABLEGLCHARTOFACCOUNTS, u"COMPANY");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rule << " " << ToUtf8(c.project));
+    accounts->SetIndexNumber(1);
+    if (accounts->Findkey({S(u"4100")})) accounts->Delete();
+    InsertRowInto(*accounts, {{u"Number", S(u"4100")}, {u"Dim2AllowPosting", I(c.rule)},
+                              {u"Dim2", S(u"P1")}});
+    EXPECT_EQ(ValidateLine({{u"Account", S(u"4100")}, {u"Dim2", S(c.project)}}, true).messages,
+              c.messages);
+  }
 }
 
 // The reference rules of the account, each text naming the account.

@@ -117,6 +117,42 @@ TEST_F(APPaymentJournal, AHeadDeleteTakesItsLinesAndIsRefusedInABankStatusThatFo
   EXPECT_TRUE(lines->Eof());
 }
 
+// The lines of a batch are written again when its description is changed, and only then: a line
+// stored with a local payment that is not its currency payment shows which edits rewrote it.
+TEST_F(APPaymentJournal, AnEditedHeadRewritesItsLinesOnlyWhenItsDescriptionChanged) {
+  const struct {
+    const char* name;
+    const char16_t* field;
+    const char16_t* value;
+    double payAmount;
+  } cases[] = {
+      {"another description", u"Description", u"Laun mars", 100},
+      {"the same description", u"Description", u"Laun", 7},
+      {"another voucher", u"Voucher", u"F2", 7},
+  };
+  auto heads = Open<TTableAPInvoicePaymentHead>();
+  auto lines = Open<TTableAPInvoicePaymentLine>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    heads->Insert();
+    Fill(*heads, {{u"Code", u"B1"}, {u"Description", u"Laun"}, {u"Voucher", u"F1"}});
+    heads->Post();
+    const String headId = heads->RecordId()->GetAsString();
+    Raw(IDTABLEAPINVOICEPAYLINE, {{u"HeadId", headId},
+                                {u"VendorNumber", u"V1"},
+                                {u"CurPayAmount", u"100"},
+                                {u"PayAmount", u"7"}});
+    heads->ActiveDetail(lines.get());
+    heads->Edit();
+    Fill(*heads, {{c.field, c.value}});
+    heads->Post();
+    lines->First();
+    ASSERT_FALSE(lines->Eof());
+    EXPECT_DOUBLE_EQ(lines->Obj()->PayAmount()->GetAsFloat(), c.payAmount);
+    heads->ActiveDetail(nullptr);
+  }
+}
+
 TEST_F(APPaymentJournal, ATypeOneSlipPaidInPartIsADeposit) {
   auto lines = Open<TTableAPInvoicePaymentLine>();
   const struct {

@@ -101,6 +101,10 @@ TEST_F(APVendorValidation, EachRuleRefusesItsFieldAlone) {
       {"32 expense project", {{u"ExpenceDim2", u"P9"}}, u"#3046322"},
       {"33 X.400 address", {{u"X400Address", u";"}}, u"#3028482"},
       {"34 EAN number", {{u"EANNumber", u"123"}}, u"#3006157"},
+      {"34 EAN number of thirteen characters, one a letter", {{u"EANNumber", u"569012345678X"}},
+       u"#3006157"},
+      {"34 EAN number of thirteen digits, blanks left out", {{u"EANNumber", u"5690 12345 6789"}},
+       u""},
       {"35 department", {{u"Dim1", u"D9"}}, u"#3037062"},
       {"36 project", {{u"Dim2", u"P9"}}, u"#3037063"},
   };

@@ -25,8 +25,8 @@ class BankTablesTest : public PlannedTablesTest {
                            u"APVEND",   u"APLCODES", u"PJJOB",    u"PJLCODES", u"FAASSETS",
                            u"ORLOTTIC", u"GLBTRANS", u"BASELINE", u"ARTRANS",  u"ARCBAL",
                            u"CURHEADS", u"ARPTERM",
-                           u"GEFILELI", u"GECTRLN",  u"GECTRLS",  u"USERS",    u"GEMEMO",
-                           u"DOSUPPRT", u"GECURHE"}) {}
+                           u"GEFILELI", u"GEFILEDA", u"GEMD5HAS", u"GECTRLN",  u"GECTRLS",
+                           u"USERS",    u"GEMEMO",   u"DOSUPPRT", u"GECURHE"}) {}
 
   // A row of the table id written through a plain table, without any class's rules; its
   // record id (0 for a table without one).

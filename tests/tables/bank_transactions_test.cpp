@@ -2,6 +2,7 @@
 // that stay, and the posting of confirmed rows to the customer ledger in one transaction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -148,6 +149,41 @@ TEST_F(BankTransactions, AFailureOnTheWayUndoesThePostedRowsAndTheMarks) {
   EXPECT_EQ(progress.back(), std::make_pair(String(), true));
   EXPECT_EQ(Statuses(), (std::vector<int32_t>{0, 0, 0, 0}));
   EXPECT_TRUE(CustomerRows().empty());
+}
+
+// A deleted row takes its own file links, and no other row's or table's.
+TEST_F(BankTransactions, ADeletedRowTakesItsFileLinksOnly) {
+  AddBankRow(1, {{u"Reference", u"A"}});
+  AddBankRow(2, {{u"Reference", u"B"}});
+  AddBankRow(1, {{u"Reference", u"C"}}, kAccount + 1);
+  using Link = std::vector<int32_t>;  // table id, record, sequence
+  const std::vector<Link> others{{IDTABLEGLBANKTRANSACTIONS, kAccount, 2},
+                                 {IDTABLEGLBANKTRANSACTIONS, kAccount + 1, 1},
+                                 {IDTABLEAPVENDORS, kAccount, 1}};
+  std::vector<Link> links{{IDTABLEGLBANKTRANSACTIONS, kAccount, 1},
+                          {IDTABLEGLBANKTRANSACTIONS, kAccount, 1}};
+  links.insert(links.end(), others.begin(), others.end());
+  int32_t file = 0;
+  for (const Link& link : links) {
+    AddRaw(IDTABLEGEFILELINKS, u"COMPANY",
+           {{u"TableId", IntToStr(link[0])}, {u"TableRecordId", IntToStr(link[1])},
+            {u"MiscId", IntToStr(link[2])}, {u"FileId", IntToStr(++file)}});
+  }
+  auto rows = Open<TTableGlBankTrans>();
+  ASSERT_TRUE(rows->Findkey({Variant::Integer(kAccount), Variant::Integer(1)}));
+  rows->Delete();
+  auto stored = database->Factory(IDTABLEGEFILELINKS, u"COMPANY");
+  std::vector<Link> left;
+  for (stored->First(); !stored->Eof(); stored->Next()) {
+    left.push_back({stored->vqFieldByName(u"TableId")->GetAsInteger(),
+                    stored->vqFieldByName(u"TableRecordId")->GetAsInteger(),
+                    stored->vqFieldByName(u"MiscId")->GetAsInteger()});
+  }
+  std::sort(left.begin(), left.end());
+  std::vector<Link> expected = others;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_FALSE(rows->Findkey({Variant::Integer(kAccount), Variant::Integer(1)}));
 }
 
 TEST_F(BankTransactions, AnEditedReferenceNamesTheCustomerAndASettledRowStays) {

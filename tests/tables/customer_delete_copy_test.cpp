@@ -2,6 +2,7 @@
 // customer into the other companies its company names, over two companies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,6 +78,47 @@ TEST_F(CustomerDelete, TheDeleteTakesEveryDependentRowAndTheCacheEntry) {
   }
   EXPECT_EQ(Rows(u"_TTableARCustomer"), 1);
   EXPECT_EQ(database->DatabaseCache().GetCRMCache(Stored(u"10")), nullptr);
+}
+
+// Of the subscriber persons that name the customer, only those that take their contact data from
+// it go with it; the others, and another customer's, stay.
+TEST_F(CustomerDelete, TheDeleteTakesOnlyTheSubscribersThatShareTheCustomersContactData) {
+  constexpr int32_t kSubscriber = 10;
+  AddCustomer(u"10", u"Fer");
+  AddCustomer(u"11", u"Verður");
+  const struct {
+    const char16_t* person;
+    int32_t type;
+    const char16_t* customer;
+    bool sharesContactData;
+    bool stays;
+  } persons[] = {
+      {u"P1", kSubscriber, u"10", true, false},
+      {u"P2", kSubscriber, u"10", false, true},
+      {u"P3", kSubscriber, u"11", true, true},
+      {u"P4", kSubscriber + 1, u"10", true, true},
+  };
+  for (const auto& p : persons) {
+    auto table = database->Factory(IDTABLEGEPERSON, u"COMPANY");
+    table->Insert();
+    table->vqFieldByName(u"Number")->SetAsString(p.person);
+    table->vqFieldByName(u"PersonType")->SetAsInteger(p.type);
+    table->vqFieldByName(u"AliasNumber")->SetAsString(Stored(p.customer));
+    table->vqFieldByName(u"UseARCustContactInfo")->SetAsBoolean(p.sharesContactData);
+    table->Post();
+  }
+  Find(u"10")->Delete();
+  auto table = database->Factory(IDTABLEGEPERSON, u"COMPANY");
+  std::vector<String> left;
+  for (table->First(); !table->Eof(); table->Next()) {
+    left.push_back(Trim(table->vqFieldByName(u"Number")->GetAsString()));
+  }
+  std::vector<String> expected;
+  for (const auto& p : persons) {
+    if (p.stays) expected.push_back(p.person);
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, expected);
 }
 
 // Without the member action log the delete fails late, after most dependents are gone.

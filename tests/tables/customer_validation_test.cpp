@@ -31,7 +31,7 @@ class CustomerValidation : public CustomerTablesTest {
  protected:
   CustomerValidation()
       : CustomerTablesTest({BRENNIC_CUSTOMER_TABLES, u"COUNTRY", u"ARPAYERG", u"ARBSID",
-                            u"ARPMODE", u"ARLCODES"}) {}
+                            u"ARPMODE", u"ARLCODES", u"GEDIM1", u"GEDIM2", u"USERS"}) {}
 
   void SetUp() override {
     // The installation's country list holds Iceland already.
@@ -41,6 +41,9 @@ class CustomerValidation : public CustomerTablesTest {
     AddClassRow(IDTABLEARPAYERG, {{u"GroupId", Variant::Str(u"PG")}});
     AddClassRow(IDTABLEARBANKSERVICEID, {{u"ID", Variant::Integer(5)}});
     AddClassRow(IDTABLECRMPROSPECTS, {{u"IdNumber", Variant::Str(Stored(u"777"))}});
+    AddPlainRow(IDTABLEGEDIMENSION1, {{u"Number", Variant::Str(u"D1")}});
+    AddPlainRow(IDTABLEGEDIMENSION2, {{u"Number", Variant::Str(u"P1")}});
+    AddPlainRow(IDTABLEGEDIMENSION3, {{u"FundCode", Variant::Str(u"F1")}});
     AddCustomer(u"100", u"Fyrsti");
     SetOn(u"100", {{u"EANNumber", kHeldEan}});
     AddCustomer(u"200", u"Annar");
@@ -96,7 +99,7 @@ struct RuleCase {
 };
 
 // The switches a case turns on.
-constexpr unsigned kEdi = 1, kAbroad = 2, kMultiLedgerCodes = 4;
+constexpr unsigned kEdi = 1, kAbroad = 2, kMultiLedgerCodes = 4, kDimensions = 8;
 
 const std::vector<RuleCase>& RuleCases() {
   static const std::vector<RuleCase> cases = {
@@ -198,6 +201,15 @@ const std::vector<RuleCase>& RuleCases() {
         u"IBAN-númer XX000159260076545510730339 er ekki af réttri lengd",
         u"IBAN-númer XX000159260076545510730339 stenst ekki vartöluprófun"},
        u""},
+      {"an unknown department, project and fund", 0, nullptr,
+       {{u"Number", u"300"}, {u"Dim1", u"D9"}, {u"Dim2", u"P9"}, {u"Dim3", u"F9"}},
+       {u"Deildin D9 er ekki til.", u"Verkefnið P9 er ekki til.", u"Viðfangsefnið F9 er ekki til."},
+       u"Dim1", kDimensions},
+      {"a known department, project and fund", 0, nullptr,
+       {{u"Number", u"300"}, {u"Dim1", u"D1"}, {u"Dim2", u"P1"}, {u"Dim3", u"F1"}}, {}, u"",
+       kDimensions},
+      {"unknown dimensions the company does not use", 0, nullptr,
+       {{u"Number", u"300"}, {u"Dim1", u"D9"}, {u"Dim2", u"P9"}, {u"Dim3", u"F9"}}, {}, u""},
       {"a later always-rule takes the focus from a first-rule", 0, nullptr,
        {{u"Number", u"300"}, {u"CountryCode", u"XY"}, {u"X400Address", u"/A=X"},
         {u"SecondaryCountryCode", u"QQ"}},
@@ -216,6 +228,10 @@ TEST_F(CustomerValidation, EachRowYieldsItsMessagesAndFocus) {
     const bool multi = (c.switches & kMultiLedgerCodes) != 0;
     database->SetGeCtrlNumber(kMunicipalAccounting, multi ? 1 : 0);
     database->SetGeCtrlNumber(kMultiCustLedgerCodes, multi ? 1 : 0);
+    for (const int32_t dimension : {kGeDim1, kGeDim2, kGeDim3}) {
+      database->SetGeCtrlNumber(dimension, (c.switches & kDimensions) ? 1 : 0);
+    }
+    database->ClearStoreValue();
     std::unique_ptr<TTableARCustomer> customers;
     if (c.stored != nullptr) {
       customers = Find(c.stored);

@@ -50,6 +50,9 @@ class GLJournalLineChange : public GLJournalLinesTest {
     Customer(u"C1", u"", u"");
     Customer(u"C2", u"", u"");
     Customer(u"C3", u"L1", u"");
+    Add(IDTABLEPJLEDGERCODES, {{u"PjJobLedgerCode", Variant::Str(u"PL1")},
+                               {u"LedgerAccount", Variant::Str(u"6000")},
+                               {u"ItemCode", Variant::Str(u"I1")}});
   }
 
   void Account(const String& number, int32_t subGroup, FieldValues more) {
@@ -59,6 +62,16 @@ class GLJournalLineChange : public GLJournalLinesTest {
     accounts->vqFieldByName(u"SubGroup")->SetAsInteger(subGroup);
     for (const auto& [field, value] : more) accounts->vqFieldByName(field)->SetAsVariant(value);
     accounts->Post();
+  }
+  // Each field of the line holds its text, or its number.
+  void ExpectFields(const std::vector<std::pair<const char16_t*, Variant>>& expected) const {
+    for (const auto& [field, value] : expected) {
+      if (value.IsText()) {
+        EXPECT_EQ(Text(field), value.AsString()) << ToUtf8(field);
+      } else {
+        EXPECT_DOUBLE_EQ(Number(field), value.AsDouble()) << ToUtf8(field);
+      }
+    }
   }
   // Through the registered class, which stores the number as the lookups seek it.
   void Customer(const String& number, const String& ledgerCode, const String& currency) {
@@ -175,13 +188,103 @@ TEST_F(GLJournalLineChange, EachFieldSetFillsInWhatFollowsFromIt) {
         Set(field, value);
       }
     }
-    for (const auto& [field, value] : c.expected) {
-      if (value.IsText()) {
-        EXPECT_EQ(Text(field), value.AsString()) << ToUtf8(field);
-      } else {
-        EXPECT_DOUBLE_EQ(Number(field), value.AsDouble()) << ToUtf8(field);
-      }
-    }
+    ExpectFields(c.expected);
+    lines->Cancel();
+  }
+}
+
+// A job line takes its account and item from the job's ledger code, and its employee, phase and
+// task from the job, each only where the line has none.
+TEST_F(GLJournalLineChange, AJobLineTakesWhatItLacksFromTheJobAndItsLedgerCode) {
+  constexpr int32_t kTasksOn = 20;  // PERSISTENT: control number
+  for (const int32_t number : {kPhasesOn, kTasksOn}) database->SetGeCtrlNumber(number, 1);
+  database->ClearStoreValue();
+  InsertRowInto(*database->Factory(FindTableClassById(IDTABLEPJJOB)->create),
+                {{u"Number", Variant::Str(u"J1")},
+                 {u"LedgerCode", Variant::Str(u"PL1")},
+                 {u"Worker", Variant::Str(u"E1")},
+                 {u"PhaseId", Variant::Str(u"7")},
+                 {u"TaskId", Variant::Str(u"8")}});
+  InsertRowInto(*database->Factory(FindTableClassById(IDTABLEPJJOB)->create),
+                {{u"Number", Variant::Str(u"J2")}, {u"LedgerCode", Variant::Str(u"PL9")}});
+  // The job's worker as the job file keeps an employee number, right-justified.
+  const String worker = u"          E1";
+  const struct {
+    const char* name;
+    Assignments assignments;
+    Expected expected;
+  } cases[] = {
+      {"a line without job data",
+       {{u"SubaccountInput", S(u"J1")}},
+       {{u"Account", S(u"6000")},
+        {u"PjItemCode", S(u"I1")},
+        {u"PjEmployer", Variant::Str(worker)},
+        {u"PjPhaseId", D(7)},
+        {u"PjTaskId", D(8)}}},
+      {"a line with its own item, employee, phase and task",
+       {{u"PjItemCode", S(u"I2")},
+        {u"PjEmployer", S(u"E2")},
+        {u"PjPhaseId", I(3)},
+        {u"PjTaskId", I(4)},
+        {u"SubaccountInput", S(u"J1")}},
+       {{u"Account", S(u"6000")},
+        {u"PjItemCode", S(u"I2")},
+        {u"PjEmployer", S(u"E2")},
+        {u"PjPhaseId", D(3)},
+        {u"PjTaskId", D(4)}}},
+      {"a job whose ledger code is unknown",
+       {{u"SubaccountInput", S(u"J2")}},
+       {{u"Account", S(u"")}, {u"PjItemCode", S(u"")}}},
+  };
+  OpenHead(3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewLine();
+    Set(u"JournalType", I(3));
+    for (const auto& [field, value] : c.assignments) Set(field, value);
+    ExpectFields(c.expected);
+    lines->Cancel();
+  }
+}
+
+// In municipal accounting with a ledger code on each customer line, the line's own code gives its
+// account and department, and an unknown code empties both.
+TEST_F(GLJournalLineChange, AMunicipalCustomerLinesLedgerCodeGivesItsAccountAndDepartment) {
+  constexpr int32_t kMunicipal = 16400, kLineLedgerCodes = 16408;
+  InsertRowInto(
+      *database->Factory(FindTableClassById(IDTABLEARLEDGERCODES)->create),
+      {{u"CustLedgerCode", Variant::Str(u"L2")},
+       {u"LedgerAccount", Variant::Str(u"6000")},
+       {u"LedgerDim1", Variant::Str(u"D9")}});
+  const struct {
+    const char* name;
+    bool lineCodes;
+    int32_t journalType;
+    const char16_t* code;
+    const char16_t* account;
+    const char16_t* dim1;
+  } cases[] = {
+      {"a code with account and department", true, 1, u"L2", u"6000", u"D9"},
+      {"a code with an account only", true, 1, u"L1", u"1500", u""},
+      {"an unknown code", true, 1, u"L9", u"", u""},
+      {"without ledger codes on the lines", false, 1, u"L2", u"4000", u"D5"},
+      {"a vendor line", true, 2, u"L2", u"4000", u"D5"},
+  };
+  OpenHead(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    database->SetGeCtrlNumber(kMunicipal, 1);
+    database->SetGeCtrlNumber(kLineLedgerCodes, c.lineCodes ? 1 : 0);
+    database->ClearStoreValue();
+    NewLine();
+    Set(u"JournalType", I(c.journalType));
+    lines->NoFieldChangeEvent = true;
+    Set(u"Account", S(u"4000"));
+    Set(u"Dim1", S(u"D5"));
+    lines->NoFieldChangeEvent = false;
+    Set(u"CustLedgerCode", S(c.code));
+    EXPECT_EQ(Text(u"Account"), c.account);
+    EXPECT_EQ(Text(u"Dim1"), c.dim1);
     lines->Cancel();
   }
 }

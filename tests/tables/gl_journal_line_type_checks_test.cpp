@@ -3,6 +3,8 @@
 // in its order.
 #include <gtest/gtest.h>
 
+#include "companydb/generated/ap_tables.h"
+#include "companydb/generated/ar_tables.h"
 #include "companydb/generated/ge_tables.h"
 #include "companydb/generated/or_tables.h"
 #include "foundation/messages.h"
@@ -63,6 +65,13 @@ const Values kSlip = {{u"UseOCR", B(true)},
                       {u"OCRDate", Variant::UInt32(PackDateRec(2024, 6, 1))}};
 
 TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
+  // A posted invoice 500 of V1, dated the line's date, as the vendor file keeps V1's number.
+  ASSERT_TRUE(database->VendorExists(u"V1", false));
+  const String v1 = tables::APVendorTable(*database).vqFieldByName(u"Number")->GetAsString();
+  Add(IDTABLEAPPOSTEDINVOICEHEAD, {{u"InvoiceNumber", S(u"500")},
+                                   {u"Vendor", Variant::Str(v1)},
+                                   {u"InvoiceDate", Variant::UInt32(PackDateRec(2024, 5, 10))},
+                                   {u"CurAmount", D(100)}});
   struct Case {
     const char* name;
     int32_t type;
@@ -115,6 +124,13 @@ TEST_F(GLJournalLineTypeChecks, EachJournalTypeChecksItsSubLedgerInOrder) {
        {{u"SubAccount", S(u"V1")}, {u"OCRBank", S(u"102")}},
        {u"Banki 102 í OCR er ekki til"},
        {}},
+      {"a vendor's invoice posted again is only a warning",
+       2,
+       {{u"SubAccount", S(u"V1")}, {u"InvoiceNumber", S(u"500")}, {u"CurAmount", D(-100)}},
+       {},
+       {u"Þegar er búið að bóka reikning 500 á lánardrottinn V1."}},
+      {"a payment of a posted invoice", 2,
+       {{u"SubAccount", S(u"V1")}, {u"InvoiceNumber", S(u"500")}, {u"CurAmount", D(100)}}, {}, {}},
       {"a vendor with an unknown ledger code",
        2,
        {{u"SubAccount", S(u"V2")}},
@@ -341,6 +357,84 @@ TEST_F(GLJournalLineTypeChecks, AFilledDrawPaymentPassesItsAmountCheckAndAnother
     EXPECT_EQ(CheckJournalType().refusals, Texts{});
     Set({{u"CurAmount", D(c.wrong)}});
     EXPECT_EQ(CheckJournalType().refusals, Texts{c.refusal});
+    lines->Cancel();
+  }
+}
+
+// A prize line must carry the ticket's prize in the draw, once; the ticket holder's customer must
+// be open to a payment and have a known ledger code. Each case one rule, named by the customer's
+// number where the customer is meant.
+TEST_F(GLJournalLineTypeChecks, ALotteryLineChecksThePrizeAndTheHoldersCustomer) {
+  constexpr char16_t kDraw[] = u"2024051";
+  Add(IDTABLEORLOTTERYDRAW, {{u"LotteryDrawId", S(kDraw)}});
+  AddThroughClass(IDTABLEARCUSTOMERS, {{u"Number", S(u"C4")}, {u"LedgerCode", S(u"L9")}});
+  const struct {
+    const char16_t* ticket;
+    const char16_t* holder;
+  } tickets[] = {{u"T1", u"C1"}, {u"T2", u"C2"}, {u"T3", u"C3"},
+                 {u"T4", u"C4"}, {u"T5", u"C1"}, {u"T6", u"C1"}};
+  for (const auto& t : tickets) {
+    AddThroughClass(IDTABLEORLOTTERYTICKETS,
+                    {{u"LotteryTicket", S(t.ticket)}, {u"Member", S(t.holder)}});
+  }
+  // The prizes in the draw: T5's still to be paid, T6's settled.
+  constexpr int32_t kPrize = 1, kSettled = 4;
+  auto prize = [&](const char16_t* ticket, double amount, int32_t paymentStatus) {
+    ASSERT_TRUE(database->ORLotteryTicketExists(ticket, false));
+    const String member =
+        tables::OrLotteryTicketsTable(*database).vqFieldByName(u"Member")->GetAsString();
+    Add(IDTABLEORLOTTERYTRANS, {{u"Member", Variant::Str(member)},
+                                {u"LotteryTicket", S(ticket)},
+                                {u"TransactionType", I(kPrize)},
+                                {u"LotteryDrawId", S(kDraw)},
+                                {u"Amount", D(amount)},
+                                {u"PaymentStatus", I(paymentStatus)}});
+  };
+  prize(u"T5", 500, 0);
+  prize(u"T6", 300, kSettled);
+  const String wrongPrize = u"Upphæð vinnings 2024051 stemmir ekki.";
+  // The holder's customer is named by its number as the customer file keeps it.
+  auto stored = [&](const char16_t* number) {
+    EXPECT_TRUE(database->CustomerExists(number, false));
+    return tables::ARCustomerTable(*database).vqFieldByName(u"Number")->GetAsString();
+  };
+  const String c2 = stored(u"C2"), c3 = stored(u"C3"), c4 = stored(u"C4");
+  const struct {
+    const char* name;
+    int32_t type;
+    const char16_t* ticket;
+    double curAmount;
+    Texts refusals;
+    Texts warnings;
+  } cases[] = {
+      {"the ticket's prize", 11, u"T5", 500, {}, {}},
+      {"another amount than the prize", 11, u"T5", 400, {wrongPrize}, {}},
+      {"a prize where the ticket won none", 11, u"T1", 100, {wrongPrize}, {}},
+      {"no amount where the ticket won none", 11, u"T1", 0, {}, {}},
+      {"a prize already settled", 11, u"T6", 300, {u"Þessi vinning 2024051 er þegar greiddur."}, {}},
+      {"a settled prize with another amount is only the wrong amount", 11, u"T6", 200,
+       {wrongPrize}, {}},
+      {"a draw payment to a blocked customer", 10, u"T2", 100,
+       {u"Skuldunautur " + c2 + u" er lokaður og því má ekki bóka á hann"}, {}},
+      {"a prize to a blocked customer is only a warning", 11, u"T2", 0, {},
+       {u"Athugið að skuldunautur " + c2 + u" er lokaður."}},
+      {"a draw payment of nothing to a blocked customer is only a warning", 10, u"T2", 0, {},
+       {u"Athugið að skuldunautur " + c2 + u" er lokaður."}},
+      {"a holder's customer without ledger code", 11, u"T3", 0,
+       {u"Vantar að tilgreina bókunarflokk fyrir skuldunaut " + c3}, {}},
+      {"a holder's customer with an unknown ledger code", 11, u"T4", 0,
+       {u"Bókunarflokkur (L9) skuldunauts " + c4 + u" er ekki til"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenHead(c.type);
+    Set({{u"JournalType", I(c.type)},
+         {u"SubAccount", S(c.ticket)},
+         {u"Reference", S(kDraw)},
+         {u"CurAmount", D(c.curAmount)}});
+    const Outcome outcome = CheckJournalType();
+    EXPECT_EQ(outcome.refusals, c.refusals);
+    EXPECT_EQ(outcome.warnings, c.warnings);
     lines->Cancel();
   }
 }
