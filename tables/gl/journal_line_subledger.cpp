@@ -117,9 +117,8 @@ void JournalLineChange::JobLine() {
   if (Text(row.PjEmployer()).empty()) {
     Quiet(row.PjEmployer(), Variant::Str(worker.empty() ? company.Employee(String()) : worker));
   }
-  // The line keeps its phase and task as numbers: 0 is none.
-  if (row.PjPhaseId()->IsZero()) Quiet(row.PjPhaseId(), Variant::Str(phase));
-  if (row.PjTaskId()->IsZero()) Quiet(row.PjTaskId(), Variant::Str(task));
+  if (Text(row.PjPhaseId()).empty()) Quiet(row.PjPhaseId(), Variant::Str(phase));
+  if (Text(row.PjTaskId()).empty()) Quiet(row.PjTaskId(), Variant::Str(task));
 }
 
 void JournalLineChange::AssetLine() {
