@@ -26,6 +26,9 @@
 namespace brennic::test {
 namespace {
 
+using test_support::I;
+using test_support::S;
+
 constexpr int32_t kOrigin = 18;
 constexpr uint32_t Day(int year, int month, int day) {
   return static_cast<uint32_t>((year << 16) | (month << 8) | day);
