@@ -1,6 +1,7 @@
 // More of the inventory journal line's rules over real files: the purchase price an entered
-// discount gives, the counted quantity of counted packages, and the fabrication batch a line of a
-// journal made from a BOM journal hands its transaction.
+// discount gives, the counted quantity of counted packages, the fabrication batch a line of a
+// journal made from a BOM journal hands its transaction, and the confirmed sales-order quantity a
+// count line shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -101,6 +102,30 @@ TEST_F(InventoryJournalLineRules, AJournalFromABomJournalGivesTheBatchInBrackets
     EXPECT_EQ(transactions.Obj()->FabricationBatch()->GetAsString(), c.batch);
     transactions.Cancel();
     lines->Cancel();
+  }
+}
+
+TEST_F(InventoryJournalLineRules, ACountLineShowsTheItemsQuantityOnConfirmedSalesOrders) {
+  const struct {
+    int32_t salesType;
+    const char16_t* item;
+    double quantity;
+  } salesLines[] = {{7, u"BOX", 2}, {7, u"BOX", 3}, {7, u"I1", 40}, {1, u"BOX", 100}};
+  int32_t sequence = 0;
+  for (const auto& l : salesLines) {
+    AddRow(IDTABLESOLINE, {{u"HeadId", Variant::Integer(1)}, {u"SequenceNumber", Variant::Integer(++sequence)},
+                           {u"SalesType", Variant::Integer(l.salesType)}, {u"ItemCode", Variant::Str(l.item)},
+                           {u"Quantity", Variant::Double(l.quantity)}});
+  }
+  for (const auto& [kind, shown] : {std::pair{injkCount, 5.0}, {injkMovement, 0.0}}) {
+    SCOPED_TRACE(kind);
+    OpenJournal(kind, false, {{u"Warehouse", Variant::Str(u"A")}});
+    TvqField& undispatched = *lines->vqFieldByName(u"QuantityUndispatchedSalesOrder", true);
+    undispatched.SetActive(true);
+    NewLine(u"BOX");
+    lines->Post();
+    lines->Refresh();
+    EXPECT_DOUBLE_EQ(undispatched.GetAsFloat(), shown);
   }
 }
 
