@@ -29,12 +29,7 @@ class BomJournalLineBills : public BomTest {
                               {u"Warehouse", Variant::Str(u"A")}});
     AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U2")}, {u"Description", Variant::Str(u"Sulta")},
                               {u"ItemCode", Variant::Str(u"KIT2")}, {u"Warehouse", Variant::Str(u"A")}});
-    heads = Open<TTableInBOMJournalHead>();
-    lines = Open<TTableInBOMJournalLine>();
-    heads->Insert();
-    heads->Obj()->BOMJournalCode()->SetAsString(u"FR");
-    heads->Post();
-    heads->ActiveDetail(lines.get());
+    OpenBomJournal(heads, lines);
   }
   ~BomJournalLineBills() override { heads->ActiveDetail(nullptr); }
   void UseUnitCodes(bool on) {
