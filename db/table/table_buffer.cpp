@@ -190,6 +190,9 @@ void TvqTable::SetFieldData(TField* field, const uint8_t* buffer) {
   }
   if (fInernalState != dsInternalCalc && State() != dsBrowse && State() != dsCalcFields) {
     DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
+    // The event ran the table's own change handling; the field's handler follows it, as it
+    // does for a calculated field.
+    field->TField::Change();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "db/field/field.h"
 #include "db/table_ids.h"
 #include "foundation/packed_dates.h"
+#include "records/definitions/generated/in_records.h"
 
 namespace brennic::test {
 
@@ -69,6 +70,16 @@ double BomTest::Stock(const char16_t* item, const char16_t* warehouse) {
   stock->SetIndexNumber(1);
   if (!stock->Findkey({Variant::Str(item), Variant::Str(warehouse)})) return -999;
   return stock->vqFieldByName(u"Quantity")->GetAsFloat();
+}
+
+void BomTest::OpenBomJournal(std::unique_ptr<TTableInBOMJournalHead>& heads,
+                             std::unique_ptr<TTableInBOMJournalLine>& lines) {
+  heads = Open<TTableInBOMJournalHead>();
+  lines = Open<TTableInBOMJournalLine>();
+  heads->Insert();
+  heads->Obj()->BOMJournalCode()->SetAsString(u"FR");
+  heads->Post();
+  heads->ActiveDetail(lines.get());
 }
 
 }  // namespace brennic::test

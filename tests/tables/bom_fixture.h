@@ -6,6 +6,7 @@
 
 #include "support/collected_validation.h"
 #include "support/row_insert.h"
+#include "tables/in/bom_journal_tables.h"
 #include "tables/planned_tables_fixture.h"
 
 namespace brennic::test {
@@ -24,6 +25,8 @@ class BomTest : public PlannedTablesTest {
   int32_t AddBill(const char16_t* number, const char16_t* item, int32_t type, double amountProduced = 1);
   void AddBillLine(int32_t headId, int32_t sequence, const char16_t* item, const char16_t* warehouse,
                    double quantity, FieldValues more = {});
+  // A stored BOM journal head of code "FR" in heads, with lines attached to it as its line table.
+  void OpenBomJournal(std::unique_ptr<TTableInBOMJournalHead>& heads, std::unique_ptr<TTableInBOMJournalLine>& lines);
   // The Quantity of the item's stock row in the warehouse; -999 without one.
   double Stock(const char16_t* item, const char16_t* warehouse);
 

@@ -27,12 +27,7 @@ class BomJournals : public BomTest {
     AddRow(IDTABLEINBOMHEAD, {{u"Number", Variant::Str(u"U1")}, {u"Description", Variant::Str(u"Saft")},
                               {u"ItemCode", Variant::Str(u"KIT")}, {u"AmountProduced", Variant::Double(0)},
                               {u"OptimalProducedQuantity", Variant::Double(40)}, {u"Warehouse", Variant::Str(u"A")}});
-    heads = Open<TTableInBOMJournalHead>();
-    lines = Open<TTableInBOMJournalLine>();
-    heads->Insert();
-    heads->Obj()->BOMJournalCode()->SetAsString(u"FR");
-    heads->Post();
-    heads->ActiveDetail(lines.get());
+    OpenBomJournal(heads, lines);
     lines->ActivateAllCalcFields(false, true);
   }
   ~BomJournals() override { heads->ActiveDetail(nullptr); }

@@ -19,7 +19,10 @@ InventoryJournalTest::InventoryJournalTest()
                          u"ARCUST",   u"GESPERSN", u"POSTCODE", u"GEEMPL",   u"SOHEAD",   u"INCUPRIC",
                          u"ARPAYERG", u"INSPECPR", u"INPRDISC", u"INQUDISC", u"INPAYERS", u"GETAXOLD",
                          u"GECURHE",  u"GECURLI",  u"SOCPREG",  u"INPLATHE", u"INPLATLI", u"INPPLATH",
-                         u"INPPLATL", u"GEPPERSN", u"POJLAPI",  u"POPJLAPL", u"POJTYPES", u"GELINKS",  u"INPRTRAN"}) {
+                         u"INPPLATL", u"GEPPERSN", u"POJLAPI",  u"POPJLAPL", u"POJTYPES", u"GELINKS",  u"INPRTRAN",
+                         // the posted project journals an origin check reads, and what their classes open
+                         u"PJPJHEAD", u"PJPJLINE", u"PJJOB",    u"PJPHASES", u"PJTASKS",  u"PJJOBPHA",
+                         u"PJJOBTAS", u"PJLCODES", u"PJTAXCOD", u"PJGROUPS"}) {
   AddRow(IDTABLEGEACCOUNTPERIODS, {{u"PeriodId", Variant::Str(u"2024")},
                        {u"FromDate", Variant::UInt32(PackDateRec(2024, 1, 1))},
                        {u"ToDate", Variant::UInt32(PackDateRec(2024, 12, 31))}});

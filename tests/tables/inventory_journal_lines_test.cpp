@@ -108,7 +108,7 @@ TEST_F(InventoryJournalLines, EnteredValuesFollowTheRulesOfTheJournalKind) {
 }
 
 TEST_F(InventoryJournalLines, TheEnteredQuantityWritesItsFieldAndCannotStandForItself) {
-  AddItem(u"I1");
+  AddItem(u"I1", {{u"NetWeight", Variant::Double(2)}});
   OpenJournal(injkTransfer);
   InJournalLineObject& line = NewLine(u"I1");
   TvqField* input = lines->vqFieldByName(u"InputQuantity", true);
@@ -117,10 +117,11 @@ TEST_F(InventoryJournalLines, TheEnteredQuantityWritesItsFieldAndCannotStandForI
   line.Qantity()->SetAsFloat(6);
   EXPECT_DOUBLE_EQ(input->GetAsFloat(), 6);
   EXPECT_THROW(lines->LinkInputQuantity(input), Exception);
-  // Linked anew: the old field no longer tells the entered quantity.
-  lines->LinkInputQuantity(line.NumberOfPackages());
+  // Linked anew: the old field no longer tells the entered quantity; the new one tells it also
+  // when a rule writes it (the weight of 9 units of 2).
+  lines->LinkInputQuantity(line.NetWeight());
   line.Qantity()->SetAsFloat(9);
-  EXPECT_DOUBLE_EQ(input->GetAsFloat(), 6);
+  EXPECT_DOUBLE_EQ(input->GetAsFloat(), 18);
   lines->Cancel();
 }
 

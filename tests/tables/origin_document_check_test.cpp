@@ -84,6 +84,11 @@ TEST_F(OriginDocumentCheck, EachOriginIsHeldAgainstItsDocument) {
     SetLineFixedSeqNumber(*receiptLines->FixedFiller(), 1);
     receiptLines->Post();
   }
+  // A posted project journal whose line 4 used 3 of I1: its row carries -3.
+  const int32_t project = InsertRowInto(*OpenPlainTable(database.get(), u"PJPJHEAD"), {});
+  InsertRowInto(*OpenPlainTable(database.get(), u"PJPJLINE"),
+                {{u"HeadId", Variant::Integer(project)}, {u"SequenceNumber", Variant::Integer(4)},
+                 {u"ItemNumber", Variant::Str(u"I1")}, {u"QuantityItem", Variant::Double(3)}});
   const struct {
     const char* name;
     std::function<int32_t()> row;
@@ -106,6 +111,15 @@ TEST_F(OriginDocumentCheck, EachOriginIsHeldAgainstItsDocument) {
       {"a receipt row of a credit note", [&] { return AddTrans(27, 31, 1, u"I1", -5); }, u"|"},
       {"a receipt row of the wrong sign", [&] { return AddTrans(27, 31, 1, u"I1", 5); },
        u"Uppfærð vörumóttökulína: Annað magn: 5,00-|"},
+      {"a posted project row matching its line", [&] { return AddTrans(20, project, 4, u"I1", -3); }, u"|"},
+      {"a posted project row of another quantity", [&] { return AddTrans(20, project, 4, u"I1", 3); },
+       u"Uppfærð verkbókarlína: Annað magn: 3,00|"},
+      {"a posted project row of another item", [&] { return AddTrans(20, project, 4, u"I2", -3); },
+       u"Uppfærð verkbókarlína: Annað vörunúmer: I1|"},
+      {"a posted project row without its line", [&] { return AddTrans(20, project, 5, u"I1", -3); },
+       u"Uppfærð verkbókarlína finnst ekki|"},
+      {"a posted project row without its journal", [&] { return AddTrans(20, 999, 4, u"I1", -3); },
+       u"Uppfærð verkbók finnst ekki|"},
       {"a fabrication is not checked", [&] { return AddTrans(16, 1, 1, u"I1", 1); }, u"|"},
       {"an origin without a check", [&] { return AddTrans(44, 1, 1, u"I1", 1); },
        u"Ekki villuprófaður uppruni \"Sölupöntun - staðfest\"|"},

@@ -284,7 +284,8 @@ sample::CompanyPlan AlfaWithADoctypeInvoice() {
 // The reader refuses that invoice: the step leaves it as stored and names it with the reason.
 TEST(ApInvoiceAttachmentStep, AUblDocumentWithADoctypeIsLeftAsStored) {
   TakeDocumentsLeftUnread();
-  TakeRunNotices();
+  // A notice is given once a run: an earlier test of this process may have given this one.
+  StartRunNotices();
   const sample::CompanyPlan plan = AlfaWithADoctypeInvoice();
   StepInstallation alfa(plan, With({u"APIHEAD", u"APPIHEAD", u"GEUBLHE", u"GEUBLLN", u"CURHEADS",
                                     u"APVEND", u"GELINKS"}));
