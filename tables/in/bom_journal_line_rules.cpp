@@ -63,6 +63,23 @@ void TTableInBOMJournalLine::DoFieldChange(TvqField& field) {
       if (!(otherThanStored && !row.UnitCode()->GetAsString().empty())) {
         row.UnitCode()->SetAsString(company.GetInItemSalesUnitCode(bill->ItemCode()->GetAsString()));
       }
+      // The stored bill chosen again starts the options over from the bill's own: shown only, the
+      // line's stored options stay until the user writes them.
+      if (State() == dsEdit && StoredText(*this, *row.BOMNumber()) == number) {
+        const int32_t billId = bill->RecordId()->GetAsInteger();
+        for (int32_t i = 1; i <= 6; ++i) {
+          TvqField* option = OptionTextMemo_Field(i, false);
+          TvqField* comment = OptionTextMemo_Field(i, true);
+          if (option != nullptr) {
+            option->SetAsString(String());
+            option->SetModified(false);
+          }
+          if (comment != nullptr) {
+            comment->SetAsString(company.GetGeMemo(IDTABLEINBOMHEAD, billId, TTableInBOMHead::OptionTextMemo_Miscid(i), 0));
+            comment->SetModified(false);
+          }
+        }
+      }
       if (IsZeroAmount(row.Quantity()->GetAsFloat())) {
         row.Quantity()->SetAsFloat(bill->OptimalProducedQuantity()->GetAsFloat());
         unitQuantityFromQuantity();

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "companydb/default_database.h"
 #include "db/field/field.h"
 #include "db/table_ids.h"
+#include "platform/string_functions.h"
 #include "records/definitions/generated/in_records.h"
 #include "tables/bom_fixture.h"
 #include "tables/in/bom_journal_tables.h"
+#include "tables/in/bom_tables.h"
 
 namespace brennic::test {
 namespace bom_journal_line_bills_test {
@@ -87,6 +92,55 @@ TEST_F(BomJournalLineBills, AnotherBillOnAnEditKeepsTheLinesOwnTextAndUnitAndThe
   EXPECT_EQ(line.Text()->GetAsString(), u"Sulta") << "an empty text takes the other bill's";
   EXPECT_EQ(line.UnitCode()->GetAsString(), u"");
   lines->Cancel();
+}
+
+// The stored bill chosen again on an edit empties the line's six options and shows the bill's
+// option memos as their comments (as a memo field shows a page: without its line end), none of
+// them marked as changed; another bill leaves them.
+TEST_F(BomJournalLineBills, TheStoredBillChosenAgainShowsTheBillsOptionsAndMarksNoneChanged) {
+  lines->Insert();
+  InBOMJournalLineObject& line = *lines->Obj();
+  line.BOMNumber()->SetAsString(u"U1");
+  lines->Post();
+  const int32_t bill = lines->InBOMHeadObj()->RecordId()->GetAsInteger();
+  for (int32_t i = 1; i <= 6; ++i) {
+    database->InsertUpdateGeMemo(IDTABLEINBOMHEAD, bill, TTableInBOMHead::OptionTextMemo_Miscid(i), 0,
+                                 u"Val " + IntToStr(i), 0, nullptr);
+  }
+  const auto options = [&] {
+    std::vector<std::pair<String, String>> shown;
+    for (int32_t i = 1; i <= 6; ++i) {
+      shown.emplace_back(lines->OptionTextMemo_Field(i, false)->GetAsString(),
+                         lines->OptionTextMemo_Field(i, true)->GetAsString());
+      EXPECT_FALSE(lines->OptionTextMemo_Field(i, false)->Modified()) << i;
+      EXPECT_FALSE(lines->OptionTextMemo_Field(i, true)->Modified()) << i;
+    }
+    return shown;
+  };
+  const struct {
+    const char* name;
+    const char16_t* bill;
+    bool billsOptions;
+  } cases[] = {{"another bill", u"U2", false}, {"the stored bill again", u"U1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines->Edit();
+    for (int32_t i = 1; i <= 6; ++i) {
+      lines->OptionTextMemo_Field(i, false)->SetAsString(u"Línunnar " + IntToStr(i));
+      lines->OptionTextMemo_Field(i, false)->SetModified(false);
+      lines->OptionTextMemo_Field(i, true)->SetAsString(u"Athugasemd " + IntToStr(i));
+      lines->OptionTextMemo_Field(i, true)->SetModified(false);
+    }
+    line.BOMNumber()->SetAsString(c.bill);
+    std::vector<std::pair<String, String>> expected;
+    for (int32_t i = 1; i <= 6; ++i) {
+      expected.emplace_back(
+          c.billsOptions ? String() : u"Línunnar " + IntToStr(i),
+          (c.billsOptions ? u"Val " : u"Athugasemd ") + IntToStr(i));
+    }
+    EXPECT_EQ(options(), expected);
+    lines->Cancel();
+  }
 }
 
 }  // namespace bom_journal_line_bills_test
